@@ -1,0 +1,120 @@
+#include "data/fileio.hpp"
+
+#include "data/errors.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace trevalon {
+
+namespace {
+
+std::atomic<std::uint64_t> syncs{0};
+std::atomic<std::uint64_t> tempcounter{0};
+
+std::string errnotext() { return std::strerror(errno); }
+
+void writeall(int fd, std::string_view bytes, const fs::path& file) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(file.filename().string(), "cannot be written: " + errnotext());
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+std::string readwholefile(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) throw FileError(file.filename().string(), "the file is missing");
+        throw FileError(file.filename().string(), "cannot be opened: " + errnotext());
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            throw FileError(file.filename().string(), "cannot be read: " + errnotext());
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool fileexists(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+    fs::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(tempcounter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(file.filename().string(), "cannot be written: " + errnotext());
+    try {
+        writeall(fd, bytes, file);
+        if (syncToDisk) {
+            if (::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
+            ++syncs;
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        throw FileError(file.filename().string(), "cannot be written: " + errnotext());
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        std::string why = errnotext();
+        ::unlink(temp.c_str());
+        throw FileError(file.filename().string(), "cannot be replaced: " + why);
+    }
+}
+
+void appendtofile(const fs::path& file, std::string_view bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for appending: " + errnotext());
+    try {
+        writeall(fd, bytes, file);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view bytes) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for writing: " + errnotext());
+    try {
+        if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0)
+            throw FileError(file.filename().string(), "cannot seek: " + errnotext());
+        writeall(fd, bytes, file);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+std::uint64_t syncedfilecount() { return syncs.load(); }
+
+}  // namespace trevalon

@@ -1,0 +1,49 @@
+#include "data/namelists.hpp"
+
+#include "data/errors.hpp"
+#include "data/textio.hpp"
+
+#include <array>
+#include <utility>
+
+namespace trevalon::embedded {
+extern const std::array<std::pair<std::string_view, std::string_view>, 6> namelists;
+}
+
+namespace trevalon {
+
+const std::vector<NameListInfo>& namelistinfo() {
+    static const std::vector<NameListInfo> lists = {
+        {"mhname.txt", 1000}, {"fhname.txt", 600}, {"bhname.txt", 2000},
+        {"tname.txt", 200},   {"sname.txt", 100},  {"driver.txt", 400}};
+    return lists;
+}
+
+std::string_view shippednamelist(std::string_view file) {
+    for (const auto& [name, bytes] : embedded::namelists)
+        if (name == file) return bytes;
+    return {};
+}
+
+void ensurenamelists(const fs::path& folder) {
+    for (const auto& info : namelistinfo()) {
+        fs::path p = folder / info.file;
+        if (!fileexists(p)) writefileatomic(p, shippednamelist(info.file));
+    }
+}
+
+std::string checknamelists(const fs::path& folder) {
+    for (const auto& info : namelistinfo()) {
+        fs::path p = folder / info.file;
+        if (!fileexists(p)) return std::string(info.file) + ": the name list is missing.";
+        std::size_t names = 0;
+        for (const auto& line : splitlines(readwholefile(p)))
+            if (!line.empty()) ++names;
+        if (names < static_cast<std::size_t>(info.needed))
+            return std::string(info.file) + ": the name list holds " + std::to_string(names) + " names, " +
+                   std::to_string(info.needed) + " are needed.";
+    }
+    return {};
+}
+
+}  // namespace trevalon

@@ -1,0 +1,70 @@
+#pragma once
+// The record-file layer: a record file is read whole into a vector whose element i holds
+// record i (element 0 is never read or written), and written back whole.
+#include "data/errors.hpp"
+#include "data/fileio.hpp"
+#include "data/records.hpp"
+
+#include <string>
+#include <vector>
+
+namespace trevalon {
+
+template <class R> R decoderecord(const char* in);
+template <> inline HorseRecord decoderecord<HorseRecord>(const char* in) { return decodeHorseRecord(in); }
+template <> inline StableRecord decoderecord<StableRecord>(const char* in) { return decodeStableRecord(in); }
+template <> inline TrainerRecord decoderecord<TrainerRecord>(const char* in) { return decodeTrainerRecord(in); }
+template <> inline DriverRecord decoderecord<DriverRecord>(const char* in) { return decodeDriverRecord(in); }
+template <> inline PassRecord decoderecord<PassRecord>(const char* in) { return decodePassRecord(in); }
+template <> inline YearRecord decoderecord<YearRecord>(const char* in) { return decodeYearRecord(in); }
+
+// Records 1..count of the file. A count of 0 reads nothing and needs no file; a negative
+// count, a missing file or one shorter than count records is a FileError naming the file.
+template <class R>
+std::vector<R> loadrecords(const fs::path& file, int count) {
+    if (count < 0) throw FileError(file.filename().string(), "a record count of " + std::to_string(count));
+    std::vector<R> out(static_cast<std::size_t>(count) + 1);
+    if (count == 0) return out;
+    std::string bytes = readwholefile(file);
+    std::size_t need = static_cast<std::size_t>(count) * R::length;
+    if (bytes.size() < need)
+        throw FileError(file.filename().string(), "holds " + std::to_string(bytes.size() / R::length) +
+                                                      " records, " + std::to_string(count) + " expected");
+    for (int i = 1; i <= count; ++i) out[static_cast<std::size_t>(i)] = decoderecord<R>(bytes.data() + (i - 1) * R::length);
+    return out;
+}
+
+// The bytes of records 1..count (element 0 is skipped).
+template <class R>
+std::string encoderecords(const std::vector<R>& recs, int count) {
+    if (count < 0 || static_cast<std::size_t>(count) + 1 > recs.size()) count = static_cast<int>(recs.size()) - 1;
+    std::string bytes(static_cast<std::size_t>(count < 0 ? 0 : count) * R::length, '\0');
+    for (int i = 1; i <= count; ++i) encode(recs[static_cast<std::size_t>(i)], bytes.data() + (i - 1) * R::length);
+    return bytes;
+}
+
+// Rewrites the whole file with records 1..count, atomically and synced to disk.
+template <class R>
+void saverecords(const fs::path& file, const std::vector<R>& recs, int count) {
+    writefileatomic(file, encoderecords(recs, count), true);
+}
+
+// Writes one record at its place, (n - 1) x length.
+template <class R>
+void writerecord(const fs::path& file, int n, const R& rec) {
+    if (n < 1) throw FileError(file.filename().string(), "record number " + std::to_string(n));
+    std::string bytes(R::length, '\0');
+    encode(rec, bytes.data());
+    writeatoffset(file, static_cast<std::uint64_t>(n - 1) * R::length, bytes);
+}
+
+// Record n alone; FileError when the file is missing or has no record n.
+template <class R>
+R readrecord(const fs::path& file, int n) {
+    std::string bytes = readwholefile(file);
+    if (n < 1 || bytes.size() < static_cast<std::size_t>(n) * R::length)
+        throw FileError(file.filename().string(), "has no record " + std::to_string(n));
+    return decoderecord<R>(bytes.data() + static_cast<std::size_t>(n - 1) * R::length);
+}
+
+}  // namespace trevalon

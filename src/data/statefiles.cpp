@@ -1,0 +1,167 @@
+#include "data/statefiles.hpp"
+
+#include "data/errors.hpp"
+#include "data/gamefiles.hpp"
+#include "data/textio.hpp"
+
+namespace trevalon {
+
+namespace {
+
+ItemReader openitems(const fs::path& file) { return ItemReader(readwholefile(file), file.filename().string()); }
+
+int smallnumber(ItemReader& r) { return static_cast<int>(r.number(-32768, 32767)); }
+
+void writeitems(const fs::path& file, const ItemWriter& w, bool sync = false) { writefileatomic(file, w.bytes(), sync); }
+
+}  // namespace
+
+SeasonState readstatefile(const fs::path& folder) {
+    ItemReader r = openitems(folder / files::state);
+    SeasonState s;
+    s.theday = smallnumber(r);
+    s.theyear = smallnumber(r);
+    s.stablename = r.text();
+    s.numhorses = smallnumber(r);
+    s.numtrainers = smallnumber(r);
+    s.numstables = smallnumber(r);
+    s.numdrivers = smallnumber(r);
+    s.fnamesused = smallnumber(r);
+    s.mnamesused = smallnumber(r);
+    s.bnamesused = smallnumber(r);
+    return s;
+}
+
+void writestatefile(const fs::path& folder, const SeasonState& s) {
+    ItemWriter w;
+    w.numberline(s.theday).numberline(s.theyear).textline(s.stablename);
+    w.numberline(s.numhorses).numberline(s.numtrainers).numberline(s.numstables).numberline(s.numdrivers);
+    w.numberline(s.fnamesused).numberline(s.mnamesused).numberline(s.bnamesused);
+    writeitems(folder / files::state, w, true);
+}
+
+int readretiredcount(const fs::path& folder) {
+    ItemReader r = openitems(folder / files::retiredcount);
+    return smallnumber(r);
+}
+
+void writeretiredcount(const fs::path& folder, int count) {
+    writeitems(folder / files::retiredcount, ItemWriter().numberline(count));
+}
+
+std::string racecardname(int day) { return numberedname("day", day, ".scd"); }
+std::string entryname(int day) { return numberedname("sked", day, ".scd"); }
+std::string invitelistname(int day) { return numberedname("invite", day, ".ddd"); }
+std::string serieslistname(int day) { return numberedname("series", day, ".ddd"); }
+
+RaceCard readracecard(const fs::path& folder, int day) {
+    ItemReader r = openitems(folder / racecardname(day));
+    RaceCard card{};
+    for (int& code : card) code = smallnumber(r);
+    return card;
+}
+
+void writeracecard(const fs::path& folder, int day, const std::vector<int>& codes) {
+    ItemWriter w;
+    for (int c : codes) w.numberline(c);
+    writeitems(folder / racecardname(day), w);
+}
+
+Entries readentries(const fs::path& folder, int day) {
+    ItemReader r = openitems(folder / entryname(day));
+    Entries e{};
+    for (auto& race : e)
+        for (int& post : race) post = smallnumber(r);
+    return e;
+}
+
+void writeentries(const fs::path& folder, int day, const Entries& e) {
+    ItemWriter w;
+    for (const auto& race : e)
+        for (int post : race) w.numberline(post);
+    writeitems(folder / entryname(day), w);
+}
+
+std::vector<int> readnumberlist(const fs::path& file, int count) {
+    ItemReader r = openitems(file);
+    std::vector<int> out(static_cast<std::size_t>(count < 0 ? 0 : count));
+    for (int& n : out) n = smallnumber(r);
+    return out;
+}
+
+void writenumberlist(const fs::path& file, const std::vector<int>& numbers) {
+    ItemWriter w;
+    for (int n : numbers) w.numberline(n);
+    writeitems(file, w);
+}
+
+void writehonoursheader(const fs::path& folder) { writeitems(folder / files::honours, ItemWriter().textline("HIF")); }
+
+void appendhonour(const fs::path& folder, std::string_view name20, std::string_view honourline) {
+    ItemWriter w;
+    w.textline(name20).textline(honourline);
+    appendtofile(folder / files::honours, w.bytes());
+}
+
+void writepaperheader(const fs::path& folder, std::string_view header) {
+    writeitems(folder / files::paper, ItemWriter().textline(header));
+}
+
+void appendnews(const fs::path& folder, std::string_view line) {
+    ItemWriter w;
+    w.textline("").textline(line);
+    appendtofile(folder / files::paper, w.bytes());
+}
+
+std::vector<std::string> readpaperlines(const fs::path& folder) { return splitlines(readwholefile(folder / files::paper)); }
+
+RecordBook readrecordbook(const fs::path& folder) {
+    ItemReader r = openitems(folder / files::recordbook);
+    RecordBook b;
+    for (RecordHolder* h : {&b.pacer, &b.trotter}) {
+        h->name = r.text();
+        h->time = smallnumber(r);
+        h->fifths = smallnumber(r);
+        h->day = smallnumber(r);
+        h->year = smallnumber(r);
+        h->race = r.text();
+    }
+    return b;
+}
+
+void writerecordbook(const fs::path& folder, const RecordBook& b) {
+    ItemWriter w;
+    for (const RecordHolder* h : {&b.pacer, &b.trotter})
+        w.textline(h->name).numberline(h->time).numberline(h->fifths).numberline(h->day).numberline(h->year).textline(h->race);
+    writeitems(folder / files::recordbook, w);
+}
+
+int readswitch(const fs::path& file) {
+    ItemReader r = openitems(file);
+    return smallnumber(r);
+}
+
+void writeswitch(const fs::path& file, int value) { writeitems(file, ItemWriter().numberline(value)); }
+
+void writemoneyfile(const fs::path& folder) {
+    ItemWriter w;
+    for (int i = 0; i < 100; ++i) w.numberline(10000000);
+    writeitems(folder / files::money, w);
+}
+
+std::vector<std::int64_t> readmoneyfile(const fs::path& folder) {
+    ItemReader r = openitems(folder / files::money);
+    std::vector<std::int64_t> out(100);
+    for (auto& v : out) v = r.number();
+    return out;
+}
+
+std::vector<std::string> readnamelist(const fs::path& file, int count) {
+    ItemReader r = openitems(file);
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count < 0 ? 0 : count));
+    for (int i = 0; i < count; ++i) out.push_back(r.text());
+    return out;
+}
+
+}  // namespace trevalon

@@ -1,0 +1,99 @@
+#pragma once
+// The game's small text files: the season state, the counts and switches, race cards and
+// entries, the hub's lists, the honours file, the newspaper, the record book and the name
+// lists. Each reader throws FileError naming the file when it is missing, short or holds a
+// non-number where a number belongs.
+#include "data/fileio.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevalon {
+
+struct SeasonState {
+    int theday = 0;
+    int theyear = 0;
+    std::string stablename;  // as typed at the new game; the caption takes the name from stable 1
+    int numhorses = 0;
+    int numtrainers = 0;
+    int numstables = 0;
+    int numdrivers = 0;
+    int fnamesused = 0;
+    int mnamesused = 0;
+    int bnamesused = 0;
+    bool operator==(const SeasonState&) const = default;
+};
+
+SeasonState readstatefile(const fs::path& folder);
+// Synced to disk before it replaces the old file: it is the file that says where the game is.
+void writestatefile(const fs::path& folder, const SeasonState& state);
+
+// treva.ddd: the count of retired.dat records.
+int readretiredcount(const fs::path& folder);
+void writeretiredcount(const fs::path& folder, int count);
+
+// "day N.scd" and "sked N.scd".
+std::string racecardname(int day);
+std::string entryname(int day);
+
+// The first twelve codes of a day's race card (a dark day's 24-line file reads as twelve 999).
+using RaceCard = std::array<int, 12>;
+RaceCard readracecard(const fs::path& folder, int day);
+// Writes the codes one a line, in order (12, or 24 for a dark day).
+void writeracecard(const fs::path& folder, int day, const std::vector<int>& codes);
+
+// A day's entries: entries[slot - 1][post - 1] is a horse record number, 0 an empty post.
+using Entries = std::array<std::array<int, 10>, 12>;
+Entries readentries(const fs::path& folder, int day);
+void writeentries(const fs::path& folder, int day, const Entries& entries);
+
+// "invite N.ddd": 10 horse numbers; "series N.ddd": 20 or 50.
+std::string invitelistname(int day);
+std::string serieslistname(int day);
+std::vector<int> readnumberlist(const fs::path& file, int count);
+void writenumberlist(const fs::path& file, const std::vector<int>& numbers);
+
+// horseinfo.hif: the "HIF" header, then pairs of lines: a 20-character name, one honour line.
+void writehonoursheader(const fs::path& folder);
+void appendhonour(const fs::path& folder, std::string_view name20, std::string_view honourline);
+
+// paper.out: a header line, then items, each an empty line and its text line(s).
+inline constexpr const char* newgamepaperheader = "Trevalon Raceway News!";
+inline constexpr const char* deletednewsheader = "Trevalon Raceway News";
+void writepaperheader(const fs::path& folder, std::string_view header);
+void appendnews(const fs::path& folder, std::string_view line);
+std::vector<std::string> readpaperlines(const fs::path& folder);
+
+// records.out: the fastest pacer and trotter.
+struct RecordHolder {
+    std::string name = "None";
+    int time = 280;
+    int fifths = 0;
+    int day = 0;
+    int year = 0;
+    std::string race = "Race";
+    bool operator==(const RecordHolder&) const = default;
+};
+struct RecordBook {
+    RecordHolder pacer;
+    RecordHolder trotter;
+    bool operator==(const RecordBook&) const = default;
+};
+RecordBook readrecordbook(const fs::path& folder);
+void writerecordbook(const fs::path& folder, const RecordBook& book);
+
+// One-number switch files: autoadvance.out, auctionover.
+int readswitch(const fs::path& file);
+void writeswitch(const fs::path& file, int value);
+
+// mon.dat: 100 lines of 10000000; read back and not used.
+void writemoneyfile(const fs::path& folder);
+std::vector<std::int64_t> readmoneyfile(const fs::path& folder);
+
+// The first `count` names of a name list, one a line, as items (so a name stops at a comma).
+std::vector<std::string> readnamelist(const fs::path& file, int count);
+
+}  // namespace trevalon

@@ -1,0 +1,95 @@
+#include "data/textio.hpp"
+
+#include "data/errors.hpp"
+
+#include <charconv>
+
+namespace trevalon {
+
+std::string numberitem(std::int64_t value) { return signednumber(value) + " "; }
+
+std::string signednumber(std::int64_t value) {
+    if (value < 0) return std::to_string(value);
+    return " " + std::to_string(value);
+}
+
+std::string numberedname(std::string_view stem, std::int64_t number, std::string_view extension) {
+    std::string out(stem);
+    out += signednumber(number);
+    out += extension;
+    return out;
+}
+
+ItemReader::ItemReader(std::string bytes, std::string filename)
+    : bytes_(std::move(bytes)), filename_(std::move(filename)) {}
+
+bool ItemReader::atend() const { return pos_ >= bytes_.size(); }
+
+std::string ItemReader::item() {
+    if (atend()) throw FileError(filename_, "the file ends too early");
+    std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && bytes_[pos_] != '\n' && bytes_[pos_] != '\r') ++pos_;
+    std::string out = bytes_.substr(start, pos_ - start);
+    if (pos_ < bytes_.size()) {
+        if (bytes_[pos_] == ',') {
+            ++pos_;
+        } else {
+            if (bytes_[pos_] == '\r') ++pos_;
+            if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        }
+    }
+    return out;
+}
+
+std::int64_t ItemReader::number() {
+    std::string raw = item();
+    std::size_t b = raw.find_first_not_of(" \t");
+    if (b == std::string::npos) return 0;  // an empty item reads as 0
+    std::size_t e = raw.find_last_not_of(" \t");
+    std::string_view digits(raw.data() + b, e - b + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || ptr != digits.data() + digits.size())
+        throw FileError(filename_, "\"" + raw + "\" is not a number");
+    return value;
+}
+
+std::int64_t ItemReader::number(std::int64_t lo, std::int64_t hi) {
+    std::int64_t v = number();
+    if (v < lo || v > hi)
+        throw FileError(filename_, std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+
+std::string ItemReader::text() {
+    std::string raw = item();
+    std::size_t b = raw.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : raw.substr(b);
+}
+
+std::string ItemReader::line() {
+    if (atend()) throw FileError(filename_, "the file ends too early");
+    std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != '\n' && bytes_[pos_] != '\r') ++pos_;
+    std::string out = bytes_.substr(start, pos_ - start);
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    return out;
+}
+
+std::vector<std::string> splitlines(std::string_view bytes) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t e = bytes.find('\n', pos);
+        std::size_t end = e == std::string_view::npos ? bytes.size() : e;
+        std::size_t textend = end;
+        if (textend > pos && bytes[textend - 1] == '\r') --textend;
+        out.emplace_back(bytes.substr(pos, textend - pos));
+        pos = e == std::string_view::npos ? bytes.size() : e + 1;
+    }
+    return out;
+}
+
+}  // namespace trevalon
