@@ -11,9 +11,9 @@ void runrace(benchmark::State& state, bool highspeed) {
     std::uint64_t seed = 1;
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        World world = testing::raceworld();
+        World world = fixture::raceworld();
         Rng rng(seed);
-        auto race = startrace(world, testing::racesetup(20, highspeed), rng, testing::fixedseed(seed++));
+        auto race = startrace(world, fixture::racesetup(20, highspeed), rng, fixture::fixedseed(seed++));
         while (!race->over()) benchmark::DoNotOptimize(race->tick(rng).size());
         ticks += race->ticks();
     }
