@@ -352,3 +352,36 @@ TEST(RaceFinish, RunnersCrossingInOneTickArePlacedInPostOrder) {
     EXPECT_EQ(o.race.finishers()[1].post, 6);
     EXPECT_EQ(o.race.finishers()[1].place, 2);
 }
+
+TEST(RaceTurn, BaseStepOnTheFarStraight) {
+    struct Case {
+        const char* what;
+        int sqpos, breakcount, basestep, lane, energy, leaderspeed;
+        int basestepafter, breakafter;
+    };
+    const Case cases[] = {
+        {"the break ends", 1, 1, 5, 1, 3000, 50, 9, 0},
+        {"still broken", 3, 2, 5, 1, 3000, 50, 5, 1},
+        {"a faster leader: no move", 2, 0, 7, 1, 3000, 80, 7, 0},
+        {"a leader within reach", 2, 0, 7, 1, 3000, 60, 8, 0},
+        {"tired", 2, 0, 7, 1, 600, 60, 7, 0},
+        {"far back", 6, 0, 7, 1, 500, 80, 10, 0},
+        {"second, outside", 2, 0, 7, 2, 3000, 80, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Oval o(105);
+        Runner& leader = o.put(9, 5, 3000, 2000, 25);
+        leader.speed = static_cast<std::int16_t>(c.leaderspeed);
+        A::callleader(o.race) = 9;
+        Runner& r = o.put(0, 5, 6120 - 120 * c.lane, 3000, c.lane);
+        r.speed = 60;
+        r.values.sqpos = c.sqpos;
+        r.breakcount = c.breakcount;
+        r.basestep = c.basestep;
+        r.energy = c.energy + 1;
+        o.turn(0);
+        EXPECT_EQ(r.basestep, c.basestepafter);
+        EXPECT_EQ(r.breakcount, c.breakafter);
+    }
+}
