@@ -235,6 +235,15 @@ TEST(RaceRun, TheSameSeedRunsTheSameRaceWatchedOrNot) {
             return std::make_tuple(r.finishers, r.ticks, race->runners(), w.stables, next);
         };
         const auto watched = run(true);
+        {
+            // The raceway's unwatched loop runs the same race.
+            World w = fixture::raceworld();
+            Rng rng(77);
+            auto race = startrace(w, fixture::racesetup(105, highspeed), rng, fixture::fixedseed(1234));
+            std::vector<Finisher> handed;
+            EXPECT_EQ(runtofinish(*race, rng, [&](const Finisher& f) { handed.push_back(f); }), std::get<1>(watched));
+            EXPECT_EQ(handed, std::get<0>(watched));
+        }
         const auto unwatched = run(false);
         EXPECT_EQ(watched, unwatched);
         EXPECT_EQ(static_cast<int>(seen.size()), std::get<1>(watched));

@@ -276,6 +276,13 @@ std::span<const Finisher> Race::tick(Rng& rng) {
     return tickfinishers_;
 }
 
+int runtofinish(Race& race, Rng& rng, const std::function<void(const Finisher&)>& onfinish) {
+    while (!race.over())
+        for (const Finisher& f : race.tick(rng))
+            if (onfinish) onfinish(f);
+    return race.ticks();
+}
+
 const Runner* Race::runner(int post) const {
     if (post < 0 || post >= raceposts) return nullptr;
     const int i = index_[static_cast<std::size_t>(post)];
@@ -306,7 +313,12 @@ std::array<Dot, raceposts> Race::dots() const {
     return out;
 }
 
-const Runner& Race::leader() const { return *runner(callleader_); }
+// The dot lengths are measured to; a call always has a leader once its first runner has
+// passed, so `self` stands in only for a race set up by hand.
+const Runner& Race::leader(const Runner& self) const {
+    const Runner* l = runner(callleader_);
+    return l ? *l : self;
+}
 
 int Race::speedof(int post) const {
     const Runner* r = runner(post);
@@ -442,7 +454,7 @@ void Race::quartercall(Runner& r) {
         callleader_ = r.post;
         tote_.lblfq = plaintime();
     } else {
-        v.fqbehind = (r.left - leader().left) / 100.0;
+        v.fqbehind = (r.left - leader(r).left) / 100.0;
     }
     v.fqtime = plaintime();
     events_.push_back({ticks_, RaceEventKind::quarter, r.post, v.fqpos, v.fqtime});
@@ -472,7 +484,7 @@ void Race::halfcall(Runner& r, Rng& rng) {
         if (clockseconds_ > 30 && clockseconds_ < 60) clockminutes_ = 0;
         tote_.lblsq = paddedtime();
     } else {
-        v.sqbehind = (leader().top - r.top) / 100.0;
+        v.sqbehind = (leader(r).top - r.top) / 100.0;
     }
     v.sqtime = paddedtime();
     events_.push_back({ticks_, RaceEventKind::half, r.post, v.sqpos, v.sqtime});
@@ -508,7 +520,7 @@ void Race::threequartercall(Runner& r) {
         if (clockminutes_ == 2) clockminutes_ = 1;
         tote_.lbltq = plaintime();
     } else {
-        v.tqbehind = (leader().left - r.left) / 100.0;
+        v.tqbehind = (leader(r).left - r.left) / 100.0;
     }
     v.tqtime = plaintime();
     events_.push_back({ticks_, RaceEventKind::threequarters, r.post, v.tqpos, v.tqtime});
@@ -520,7 +532,7 @@ void Race::stretchcall(Runner& r) {
     v.strpos = strcount_;
     if (strcount_ == 1) callleader_ = r.post;
     v.strlane = r.lane;
-    if (strcount_ != 1) v.strbehind = (r.top - leader().top) / 100.0;
+    if (strcount_ != 1) v.strbehind = (r.top - leader(r).top) / 100.0;
     v.strtime = plaintime();
     events_.push_back({ticks_, RaceEventKind::stretch, r.post, v.strpos, v.strtime});
 }

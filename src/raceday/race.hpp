@@ -197,7 +197,7 @@ private:
     void stretchcall(Runner& r);
     void cross(Runner& r, Rng* rng, bool stopped);
     void stopatlimit();
-    const Runner& leader() const;
+    const Runner& leader(const Runner& self) const;
     int speedof(int post) const;
     bool lanebusy(const Runner& self, int lane, bool byleft, int at, int within) const;
 
@@ -230,6 +230,10 @@ private:
     int stepsize_ = 0;  // of the turn being made
     int energyband_ = 0;
 };
+
+// Runs the race to its end without a pause, handing each finisher to `onfinish` as it
+// crosses (the raceway's way when nobody watches). Returns the ticks run.
+int runtofinish(Race& race, Rng& rng, const std::function<void(const Finisher&)>& onfinish);
 
 // A driver free for hire (employer 0) drawn at random, skipping those in `taken`; 0 when
 // there is none.
