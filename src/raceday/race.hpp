@@ -10,6 +10,14 @@
 // The dots' positions in twips are the whole model of the track: each tick steps the clock
 // and then gives every runner one turn in post order. The race neither knows nor cares
 // whether anyone watches: the view accessors only read.
+//
+// What the raceway shows at the start is its own: the track condition (`trackcondition`,
+// whether or not the race runs), "Day:" and "Race #" (`daylabel`, `racelabel`), the runners'
+// dots (`dots()`; all hidden while "Dont Show Horses" is ticked and no always-watched horse
+// runs), the empty tote times (`tote()`), the drivers' names (`driverof()`) and the card rows
+// and claim boxes as at the posting. The settlement is handed each `Finisher` in the tick in
+// which it crosses, and reads the rest from the race (`trotflag()`, `values(post)` after the
+// last crossing for the history lines).
 #include "data/random.hpp"
 #include "season/world.hpp"
 
