@@ -106,9 +106,10 @@ std::optional<Race> startrace(World& world, const RaceSetup& setup, Rng& rng, co
     if (posts.size() < 7) return std::nullopt;
 
     for (int p : posts) {
-        const HorseRecord& h = world.horses[setup.entries[static_cast<std::size_t>(p)]];
+        const int e = setup.entries[static_cast<std::size_t>(p)];
+        const HorseRecord& h = world.horses[e];
         if (h.owner < 0 || h.owner > numstables)
-            throw FileError(files::horses, "horse" + signednumber(h.id) + " has owner" + signednumber(h.owner) +
+            throw FileError(files::horses, "horse" + signednumber(e) + " has owner" + signednumber(h.owner) +
                                                ", outside 0.." + std::to_string(numstables));
     }
 
