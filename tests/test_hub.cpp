@@ -2,6 +2,7 @@
 
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
+#include "data/textio.hpp"
 #include "gamefolder.hpp"
 
 #include <gtest/gtest.h>
@@ -169,13 +170,13 @@ TEST(Hub, ARaceListClickHandsTheNameOnInPassDat) {
     w.writeto(f);
     RecordingDialogs d;
     Hub hub = starthub(f, d);
-    hub.controls.List1[3][4] = "Copper Lane         ";
-    hub.controls.List1[3][5] = "Short";
+    hub.controls.view.rows[3][4] = "Copper Lane         ";
+    hub.controls.view.rows[3][5] = "Short";
     EXPECT_TRUE(hubraceclick(hub, 3, 4));
     EXPECT_EQ(f.read(files::pass), "Copper Lane         ");
     EXPECT_TRUE(hubraceclick(hub, 3, 5));
     EXPECT_EQ(f.read(files::pass), std::string("Short") + std::string(15, ' '));
-    hub.controls.List1[3][6] = "";
+    hub.controls.view.rows[3][6] = "";
     EXPECT_FALSE(hubraceclick(hub, 3, 6));
     EXPECT_FALSE(hubraceclick(hub, 12, 0));
     EXPECT_EQ(f.read(files::pass), std::string("Short") + std::string(15, ' '));
@@ -224,6 +225,13 @@ TEST(Hub, StartUpReadsOnPastBadFilesAndWritesNothingBack) {
              f.write(files::state, " 5 \r\n 2001 \r\nKestmoor\r\n 900 \r\n 150 \r\n 90 \r\n 300 \r\n 0 \r\n 0 \r\n 0 \r\n");
          }},
         {"empty stable.dat", [](const GameFolder& f) { f.write(files::stables, ""); }},
+        {"an entry beyond horse.dat and an unknown race code",
+         [](const GameFolder& f) {
+             writeracecard(f.path(), 5, {1, 2, 3, 77, 5, 6, 7, 8, 9, 10, 11, 12});
+             Entries e{};
+             e[0] = {1, 2, 999, 3, -4, 0, 0, 0, 0, 0};
+             writeentries(f.path(), 5, e);
+         }},
         {"garbage switches",
          [](const GameFolder& f) {
              f.write(files::auctionover, "yes\r\n");
@@ -259,4 +267,53 @@ TEST(Hub, AShortRecordFileIsReadAsFarAsItGoesAndMarkedUnread) {
     ASSERT_EQ(hub.world.horses.size(), 9u);
     EXPECT_EQ(hub.world.horses[3].id, 3);
     EXPECT_EQ(hub.world.horses[4].id, 0);
+}
+
+TEST(Hub, TheDayViewIsDrawnAtStartUpExceptOnTheYearEndAndOnLaterAuctionDays) {
+    struct Case {
+        int day, year;
+        bool drawn;
+    };
+    for (Case c : {Case{5, 2001, true}, Case{1, 2001, true}, Case{1, 2002, false}, Case{199, 2001, false}}) {
+        GameFolder f;
+        SmallWorld w;
+        w.day = c.day;
+        w.year = c.year;
+        w.writeto(f);
+        writeracecard(f.path(), c.day, std::vector<int>(12, 999));
+        writeentries(f.path(), c.day, Entries{});
+        RecordingDialogs d;
+        Hub hub = starthub(f, d);
+        EXPECT_EQ(hub.controls.view.titles[0], c.drawn ? "Track is Dark" : "") << c.day << "/" << c.year;
+        EXPECT_EQ(hub.controls.view.whatday, c.drawn ? "Showing races for day #" + signednumber(c.day) : "");
+    }
+}
+
+TEST(Hub, GoingToTheRacesEntersTheComputerHorsesAndWritesThemBack) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 5;
+    w.writeto(f);
+    for (int d = 1; d <= 12; ++d) {
+        writeracecard(f.path(), d, std::vector<int>(12, 3));
+        writeentries(f.path(), d, Entries{});
+    }
+    RecordingDialogs dialogs;
+    Hub hub = starthub(f, dialogs);
+    std::vector<std::string> progress;
+    Rng rng(11);
+    hubgoraces(hub, rng, [&](const std::string& line) { progress.push_back(line); });
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), "DONE");
+    auto horses = loadrecords<HorseRecord>(f / files::horses, 8);
+    int entered = 0;
+    for (int i = 1; i <= 8; ++i) {
+        int day = horses[static_cast<std::size_t>(i)].nextday;
+        if (day == 0) continue;
+        ++entered;
+        EXPECT_GE(day, 6);
+        EXPECT_LE(day, 10);
+        EXPECT_NE(horses[static_cast<std::size_t>(i)].owner, 1) << "the player's horses are not marked for automatic entry";
+    }
+    EXPECT_GT(entered, 0);
 }

@@ -5,6 +5,7 @@
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
 #include "data/textio.hpp"
+#include "season/entries.hpp"
 
 namespace trevalon {
 
@@ -78,6 +79,7 @@ bool racingopen(const Hub& hub) { return hub.gamepresent && hub.controls.goRaces
 bool hubmenubuilt(HubMenu item) {
     switch (item) {
         case HubMenu::Quit:
+        case HubMenu::goRaces:
             return true;
         default:
             return false;
@@ -107,7 +109,6 @@ int boundday(int day) {
 }
 
 void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
-    (void)rng;
     std::filesystem::path folder = hub.folder;
     hub = Hub{};
     hub.folder = folder;
@@ -166,7 +167,14 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
     c.info = hubinfo(hub.theday, hub.theyear, w.stables.size() > 1 ? w.stables[1].name : std::string());
     // 11
     hub.currentday = hub.theday;
-    // 12: the day view (the post draw and the twelve lists) is drawn here once it exists.
+    // 12: on day 199, and on day 1 of the seasons after the first, no day view is drawn.
+    if (hub.theday != yearendday && (hub.theyear == 2001 || hub.theday != 1)) {
+        try {
+            rearrange(folder, hub.currentday, w, rng);
+        } catch (const FileError&) {
+        }
+        hubshowraces(hub);
+    }
     // 13: the season jobs of the day run here once they exist.
     hub.newsflag = 0;
     // 14
@@ -175,8 +183,14 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
     hub.autoadvance = readswitchorzero(folder / files::autoadvance);
 }
 
-void hubshowraces(Hub& hub) {
-    (void)hub;
+void hubshowraces(Hub& hub) { showraces(hub.folder, hub.currentday, hub.world, hub.controls.view); }
+
+void hubgoraces(Hub& hub, Rng& rng, const std::function<void(const std::string&)>& progress) {
+    if (!hubmenuenabled(hub, HubMenu::goRaces)) return;
+    // A horse.dat the start-up could not read whole is never written back; reading the world
+    // again names what is wrong with it.
+    if (!(hub.horsesread && hub.trainersread && hub.stablesread && hub.driversread)) hub.world = loadworld(hub.folder);
+    computerentries(hub.folder, hub.world, rng, progress);
 }
 
 void hubmoveday(Hub& hub, int step) {
@@ -196,7 +210,7 @@ bool hubtimerfires(const Hub& hub) {
 
 bool hubraceclick(Hub& hub, int list, int row) {
     if (list < 0 || list >= racesperday || row < 0 || row >= postsperrace) return false;
-    const std::string& text = hub.controls.List1[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
+    const std::string& text = hub.controls.view.rows[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
     if (trimmed(text).empty()) return false;
     PassRecord pass;
     pass.name = padded(text, 20);

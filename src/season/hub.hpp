@@ -4,10 +4,12 @@
 // controls to what is here.
 #include "data/dialogs.hpp"
 #include "data/random.hpp"
+#include "season/dayview.hpp"
 #include "season/world.hpp"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace trevalon {
@@ -29,9 +31,7 @@ struct HubControls {
     bool lblLoading = false;
     bool Label7 = false;      // newspaper notice, shown with Picture1
     std::string info;         // Windows-1252
-    std::array<std::string, 12> Race{};                       // titles
-    std::array<std::array<std::string, 10>, 12> List1{};      // rows: stored 20-character names
-    std::string whatday;
+    DayView view;             // Race titles, List1 rows (stored 20-character names), whatday
     std::string Label1;
     std::string Label4;
 };
@@ -90,6 +90,10 @@ void hubautoadvance(Hub& hub, bool on);
 
 // Whether a tick of Timer1 presses "Go To Races/Advance".
 bool hubtimerfires(const Hub& hub);
+
+// "Go To Races/Advance": the computer entries for the coming days, every horse written back.
+// The progress line goes to `progress` (Label4).
+void hubgoraces(Hub& hub, Rng& rng, const std::function<void(const std::string&)>& progress);
 
 // A click on row `row` of race list `list`: writes the row's name to pass.dat as record 1.
 // Returns false (and writes nothing) for an empty row.

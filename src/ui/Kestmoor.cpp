@@ -203,12 +203,12 @@ void Kestmoor::bind() {
 void Kestmoor::bindday() {
     const HubControls& c = hub_.controls;
     for (std::size_t i = 0; i < 12; ++i) {
-        Race[i]->setText(shown(c.Race[i]));
+        Race[i]->setText(shown(c.view.titles[i]));
         List1[i]->clear();
-        if (c.whatday.empty()) continue;
-        for (const std::string& row : c.List1[i]) List1[i]->addItem(shown(row));
+        if (c.view.whatday.empty()) continue;
+        for (const std::string& row : c.view.rows[i]) List1[i]->addItem(shown(row));
     }
-    whatday->setText(shown(c.whatday));
+    whatday->setText(shown(c.view.whatday));
 }
 
 void Kestmoor::Label2_Click() {
@@ -242,6 +242,18 @@ void Kestmoor::List1_Click(int index, int row) {
 
 void Kestmoor::goRaces_Click() {
     if (!hubmenuenabled(hub_, HubMenu::goRaces)) return;
+    Timer1->stop();
+    lblLoading->setVisible(true);
+    lblLoading->repaint();
+    guarded(ctx_, [this] {
+        hubgoraces(hub_, ctx_.rng, [this](const std::string& line) {
+            Label4->setText(shown(line));
+            Label4->repaint();
+        });
+    });
+    if (ctx_.ended) return;
+    // Until the raceway is there, the hub comes back on the same day with the new entries.
+    load();
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -1,6 +1,7 @@
 #include "ui/Kestmoor.hpp"
 
 #include "data/gamefiles.hpp"
+#include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
 #include <QSignalSpy>
@@ -114,4 +115,63 @@ TEST(KestmoorWindow, WithoutAGameOnlyQuitAndNewGameCanBeUsed) {
     click(k.Label3);
     EXPECT_TRUE(f.snapshot().empty());
     EXPECT_TRUE(hub.dialogs.messages.empty());
+}
+
+TEST(KestmoorWindow, ShowsTheDayAndMovesThroughTheSeason) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 198;
+    w.writeto(f);
+    writeracecard(f.path(), 198, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Entries e{};
+    e[2] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(f.path(), 198, e);
+    writeracecard(f.path(), 1, std::vector<int>(12, 999));
+    writeentries(f.path(), 1, Entries{});
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
+    EXPECT_EQ(k.Race[0]->text(), "$20000 Claiming");
+    EXPECT_EQ(k.Race[9]->text(), "Open Pace");
+    ASSERT_EQ(k.List1[2]->count(), 10);
+    EXPECT_EQ(k.List1[2]->item(1)->text().trimmed(), "Horse 2");
+    EXPECT_EQ(k.List1[2]->item(5)->text(), "");
+
+    // A click on a horse hands its name on; a click on an empty post does nothing.
+    QListWidget* list = k.List1[2];
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(f.read(files::pass), "Horse 2" + std::string(13, ' '));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    EXPECT_EQ(f.read(files::pass), "Horse 2" + std::string(13, ' '));
+
+    click(k.Label3);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 1");
+    EXPECT_EQ(k.Race[11]->text(), "Track is Dark");
+    EXPECT_EQ(k.List1[2]->item(1)->text(), "");
+    click(k.Label2);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
+}
+
+TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 5;
+    w.writeto(f);
+    for (int d = 1; d <= 12; ++d) {
+        writeracecard(f.path(), d, std::vector<int>(12, 3));
+        writeentries(f.path(), d, Entries{});
+    }
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    ASSERT_TRUE(k.goRaces->isEnabled());
+    k.goRaces->trigger();
+    EXPECT_FALSE(k.lblLoading->isVisible());
+    EXPECT_TRUE(k.Timer1->isActive());
+    int entered = 0;
+    for (int d = 6; d <= 10; ++d)
+        for (const auto& race : readentries(f.path(), d))
+            for (int post : race) entered += post > 0;
+    EXPECT_GT(entered, 0);
+    click(k.Label3);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 6");
 }
