@@ -2,6 +2,7 @@
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/gamefiles.hpp"
+#include "data/namelists.hpp"
 #include "data/statefiles.hpp"
 #include "data/textio.hpp"
 #include "worldfixture.hpp"
@@ -68,6 +69,7 @@ TEST(StateFile, ValuesOutsideWhatTheGameHoldsAreFileErrors) {
         {"day 0", 1, " 0 "},          {"day 200", 1, " 200 "},     {"2001 horses", 4, " 2001 "},
         {"negative horses", 4, "-1 "}, {"201 trainers", 5, " 201 "}, {"101 stables", 6, " 101 "},
         {"401 drivers", 7, " 401 "},  {"negative counter", 10, "-3 "}, {"not a number", 2, "MMI"},
+        {"year 2000", 2, " 2000 "},
     };
     for (const auto& c : cases) {
         std::vector<std::string> ls = {" 1 ", " 2001 ", "Fixture Farms", " 860 ", " 200 ",
@@ -283,6 +285,28 @@ TEST(NameLists, TheFirstNamesOneALine) {
     EXPECT_EQ(readnamelist(dir.path() / "tname.txt", 3), (std::vector<std::string>{"Ann Archer", "Bo Baker", "Cy Cole"}));
     expectfileerror([&] { readnamelist(dir.path() / "tname.txt", 5); }, "tname.txt", "short list");
     expectfileerror([&] { readnamelist(dir.path() / "sname.txt", 1); }, "sname.txt", "missing list");
+}
+
+// The new game asks this before it overwrites anything: every list there, and each of the
+// names the game will take from it a real name.
+TEST(NameLists, CheckedTheWayTheyAreRead) {
+    TempFolder dir;
+    auto writelist = [&](const NameListInfo& info, int count, int blankat) {
+        std::string b;
+        for (int i = 1; i <= count; ++i) b += (i == blankat ? std::string() : "Name " + std::to_string(i)) + "\n";
+        writebytes(dir.path() / info.file, b);
+    };
+    for (const auto& info : namelistinfo()) writelist(info, info.needed, 0);
+    EXPECT_EQ(checknamelists(dir.path()), "");
+
+    const NameListInfo& fh = namelistinfo()[1];
+    writelist(fh, fh.needed + 5, 300);  // long enough by lines, but one of the names taken is blank
+    EXPECT_EQ(checknamelists(dir.path()), "fhname.txt: name 300 is empty.");
+    writelist(fh, fh.needed - 1, 0);
+    EXPECT_NE(checknamelists(dir.path()).find("fhname.txt"), std::string::npos);
+    writelist(fh, fh.needed, 0);
+    fs::remove(dir.path() / "driver.txt");
+    EXPECT_EQ(checknamelists(dir.path()), "driver.txt: the name list is missing.");
 }
 
 TEST(TextFiles, EveryRewriteLeavesOnlyTheFileItself) {

@@ -31,7 +31,7 @@ SeasonState readstatefile(const fs::path& folder) {
     // The counts size every record load and the day picks the files of the day, so each is
     // held to what the game can hold; the name counters only need to be positions.
     s.theday = static_cast<int>(r.number(1, yearendday));
-    s.theyear = smallnumber(r);
+    s.theyear = static_cast<int>(r.number(2001, 32767));  // season k of history.dat is 2000 + k
     s.stablename = r.text();
     s.numhorses = static_cast<int>(r.number(0, maxhorses));
     s.numtrainers = static_cast<int>(r.number(0, maxtrainers));

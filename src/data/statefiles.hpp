@@ -28,8 +28,8 @@ struct SeasonState {
     bool operator==(const SeasonState&) const = default;
 };
 
-// The day must be 1..199 and each count within its file's capacity (2000 horses, 200
-// trainers, 100 stables, 400 drivers); the name counters must not be negative.
+// The day must be 1..199, the year 2001 or later, and each count within its file's capacity
+// (2000 horses, 200 trainers, 100 stables, 400 drivers); the name counters must not be negative.
 SeasonState readstatefile(const fs::path& folder);
 // Synced to disk before it replaces the old file: it is the file that says where the game is.
 // A stable name with a comma or a line break is refused (FileError) before anything is
