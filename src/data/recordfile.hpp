@@ -32,9 +32,11 @@ std::vector<R> loadrecords(const fs::path& file, int count) {
     if (bytes.size() < need)
         throw FileError(file.filename().string(), "holds " + std::to_string(bytes.size() / R::length) +
                                                       " records, " + std::to_string(count) + " expected");
-    std::vector<R> out(static_cast<std::size_t>(count) + 1);
+    std::vector<R> out;
+    out.reserve(static_cast<std::size_t>(count) + 1);
+    out.emplace_back();
     for (int i = 1; i <= count; ++i)
-        out[static_cast<std::size_t>(i)] = decoderecord<R>(bytes.data() + static_cast<std::size_t>(i - 1) * R::length);
+        out.push_back(decoderecord<R>(bytes.data() + static_cast<std::size_t>(i - 1) * R::length));
     return out;
 }
 
