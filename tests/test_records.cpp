@@ -360,6 +360,33 @@ TEST(RecordFiles, AMissingShortOrMiscountedFileIsAFileErrorNamingIt) {
     }
 }
 
+// The hub and the horse cards read on past a short file: what the file holds is kept, the
+// rest stays empty, and every index up to the count is there to read.
+TEST(RecordFiles, AReadOnLoadKeepsWhatAShortFileHolds) {
+    TempFolder dir;
+    fs::path file = dir.path() / files::horses;
+    auto horses = threehorses();
+    saverecords(file, horses, 3);
+    std::string b = readwholefile(file);
+    writebytes(file, b.substr(0, 2 * HorseRecord::length + 100));  // two and a half records
+
+    std::vector<HorseRecord> into;
+    EXPECT_THROW(loadrecords(file, 5, into), FileError);
+    ASSERT_EQ(into.size(), 6u);
+    EXPECT_EQ(into[1], horses[1]);
+    EXPECT_EQ(into[2], horses[2]);
+    EXPECT_EQ(into[3], HorseRecord{});
+    EXPECT_EQ(into[5], HorseRecord{});
+
+    fs::remove(file);
+    EXPECT_THROW(loadrecords(file, 4, into), FileError);
+    EXPECT_EQ(into.size(), 5u);
+    EXPECT_THROW(loadrecords(file, 40000, into), FileError);
+    EXPECT_EQ(into.size(), 1u);
+    loadrecords(file, 0, into);  // nothing to read, no file needed
+    EXPECT_EQ(into.size(), 1u);
+}
+
 TEST(RecordFiles, SavingMoreRecordsThanTheArrayHoldsIsRefusedAndKeepsTheOldFile) {
     TempFolder dir;
     fs::path file = dir.path() / files::horses;

@@ -90,6 +90,32 @@ TEST(StateFile, ValuesOutsideWhatTheGameHoldsAreFileErrors) {
     expectfileerror([&] { readstatefile(dir.path()); }, "trevalon.ddd", "short");
 }
 
+TEST(StateFile, AReadOnLoadKeepsTheLinesBeforeAFailure) {
+    TempFolder dir;
+    writebytes(dir.path() / "trevalon.ddd", lines({" 5 ", " 2003 ", "Fixture Farms", " 860 ", " 200 "}));
+    SeasonState s;
+    s.numstables = 77;  // what a failed step would have set keeps its value
+    EXPECT_THROW(readstatefile(dir.path(), s), FileError);
+    EXPECT_EQ(s.theday, 5);
+    EXPECT_EQ(s.theyear, 2003);
+    EXPECT_EQ(s.stablename, "Fixture Farms");
+    EXPECT_EQ(s.numtrainers, 200);
+    EXPECT_EQ(s.numstables, 77);
+
+    writebytes(dir.path() / "sked 7.scd", lines({" 12 ", " 13 ", "oops"}));
+    Entries e{};
+    EXPECT_THROW(readentries(dir.path(), 7, e), FileError);
+    EXPECT_EQ(e[0][0], 12);
+    EXPECT_EQ(e[0][1], 13);
+    EXPECT_EQ(e[0][2], 0);
+
+    writebytes(dir.path() / "day 7.scd", lines({" 999 "}));
+    RaceCard card{};
+    EXPECT_THROW(readracecard(dir.path(), 7, card), FileError);
+    EXPECT_EQ(card[0], 999);
+    EXPECT_EQ(card[1], 0);
+}
+
 // A comma in line 3 would be read as two items and shift every later line; the file would
 // then never read again. Such a name is refused before the old file is touched, and a file
 // that has one anyway is an error, not a game with its counts one line off.

@@ -5,6 +5,7 @@
 #include "data/fileio.hpp"
 #include "data/records.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,27 @@ std::vector<R> loadrecords(const fs::path& file, int count) {
     for (int i = 1; i <= count; ++i)
         out.push_back(decoderecord<R>(bytes.data() + static_cast<std::size_t>(i - 1) * R::length));
     return out;
+}
+
+// For the loads that read on past a short or missing file: `into` becomes count + 1 empty
+// records, then is filled from the file as far as whole records go; when the file ends
+// before record count (or is missing) a FileError is thrown with what was read kept.
+// A count outside 0..32767 is refused before anything is allocated (`into` is left as one
+// empty element 0).
+template <class R>
+void loadrecords(const fs::path& file, int count, std::vector<R>& into) {
+    into.assign(1, R{});
+    if (count < 0 || count > 32767)
+        throw FileError(file.filename().string(), "a record count of " + std::to_string(count));
+    into.resize(static_cast<std::size_t>(count) + 1);
+    if (count == 0) return;
+    std::string bytes = readwholefile(file);
+    const int have = static_cast<int>(std::min<std::size_t>(bytes.size() / R::length, static_cast<std::size_t>(count)));
+    for (int i = 1; i <= have; ++i)
+        into[static_cast<std::size_t>(i)] = decoderecord<R>(bytes.data() + static_cast<std::size_t>(i - 1) * R::length);
+    if (have < count)
+        throw FileError(file.filename().string(),
+                        "holds " + std::to_string(have) + " records, " + std::to_string(count) + " expected");
 }
 
 // The bytes of records 1..count (element 0 is skipped). A count the vector cannot supply

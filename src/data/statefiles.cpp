@@ -26,8 +26,13 @@ void checkitemtext(const fs::path& file, std::string_view text, const char* what
 }  // namespace
 
 SeasonState readstatefile(const fs::path& folder) {
-    ItemReader r = openitems(folder / files::state);
     SeasonState s;
+    readstatefile(folder, s);
+    return s;
+}
+
+void readstatefile(const fs::path& folder, SeasonState& s) {
+    ItemReader r = openitems(folder / files::state);
     // The counts size every record load and the day picks the files of the day, so each is
     // held to what the game can hold; the name counters only need to be positions.
     s.theday = static_cast<int>(r.number(1, yearendday));
@@ -40,7 +45,6 @@ SeasonState readstatefile(const fs::path& folder) {
     s.fnamesused = static_cast<int>(r.number(0, 32767));
     s.mnamesused = static_cast<int>(r.number(0, 32767));
     s.bnamesused = static_cast<int>(r.number(0, 32767));
-    return s;
 }
 
 void writestatefile(const fs::path& folder, const SeasonState& s) {
@@ -67,10 +71,14 @@ std::string invitelistname(int day) { return numberedname("invite", day, ".ddd")
 std::string serieslistname(int day) { return numberedname("series", day, ".ddd"); }
 
 RaceCard readracecard(const fs::path& folder, int day) {
-    ItemReader r = openitems(folder / racecardname(day));
     RaceCard card{};
-    for (int& code : card) code = smallnumber(r);
+    readracecard(folder, day, card);
     return card;
+}
+
+void readracecard(const fs::path& folder, int day, RaceCard& card) {
+    ItemReader r = openitems(folder / racecardname(day));
+    for (int& code : card) code = smallnumber(r);
 }
 
 void writeracecard(const fs::path& folder, int day, const std::vector<int>& codes) {
@@ -82,11 +90,15 @@ void writeracecard(const fs::path& folder, int day, const std::vector<int>& code
 }
 
 Entries readentries(const fs::path& folder, int day, int highest) {
-    ItemReader r = openitems(folder / entryname(day));
     Entries e{};
+    readentries(folder, day, e, highest);
+    return e;
+}
+
+void readentries(const fs::path& folder, int day, Entries& e, int highest) {
+    ItemReader r = openitems(folder / entryname(day));
     for (auto& race : e)
         for (int& post : race) post = static_cast<int>(r.number(0, highest));
-    return e;
 }
 
 void writeentries(const fs::path& folder, int day, const Entries& e) {

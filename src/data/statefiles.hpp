@@ -31,6 +31,9 @@ struct SeasonState {
 // The day must be 1..199, the year 2001 or later, and each count within its file's capacity
 // (2000 horses, 200 trainers, 100 stables, 400 drivers); the name counters must not be negative.
 SeasonState readstatefile(const fs::path& folder);
+// The same, line by line into `state`, for the loads that read on: on a FileError the lines
+// read before the failing one are kept and the rest of `state` is left as it was.
+void readstatefile(const fs::path& folder, SeasonState& state);
 // Synced to disk before it replaces the old file: it is the file that says where the game is.
 // A stable name with a comma or a line break is refused (FileError) before anything is
 // written: read back, it would shift every later line.
@@ -47,6 +50,8 @@ std::string entryname(int day);
 // The first twelve codes of a day's race card (a dark day's 24-line file reads as twelve 999).
 using RaceCard = std::array<int, 12>;
 RaceCard readracecard(const fs::path& folder, int day);
+// Slot by slot into `card`; on a FileError the slots read so far are kept.
+void readracecard(const fs::path& folder, int day, RaceCard& card);
 // Writes the codes one a line, in order (12, or 24 for a dark day; any other number of codes
 // is refused).
 void writeracecard(const fs::path& folder, int day, const std::vector<int>& codes);
@@ -55,6 +60,8 @@ void writeracecard(const fs::path& folder, int day, const std::vector<int>& code
 using Entries = std::array<std::array<int, 10>, 12>;
 // Every number must lie in 0..highest (pass numhorses to hold them to the horses loaded).
 Entries readentries(const fs::path& folder, int day, int highest = maxhorses);
+// Post by post into `entries`; on a FileError the posts read so far are kept.
+void readentries(const fs::path& folder, int day, Entries& entries, int highest = maxhorses);
 void writeentries(const fs::path& folder, int day, const Entries& entries);
 
 // "invite N.ddd": 10 horse numbers; "series N.ddd": 20 or 50.
