@@ -350,7 +350,7 @@ TEST(BrokenFiles, DayViewShowsWhatItCanAndEntriesNameTheFile) {
              EXPECT_EQ(v.titles[2], "before") << "an unknown code keeps the caption";
              EXPECT_EQ(v.titles[1], *showtitle(3));
          }},
-        {"short card", [](const fs::path& folder) { writeracecard(folder, 11, card({3, 3, 3, 3, 3})); }, racecardname(11),
+        {"short card", [](const fs::path& folder) { writefileatomic(folder / racecardname(11), std::string(" 3 \r\n").append(" 3 \r\n").append(" 3 \r\n").append(" 3 \r\n").append(" 3 \r\n")); }, racecardname(11),
          [](const DayView& v) {
              EXPECT_EQ(v.titles[4], *showtitle(3));
              EXPECT_EQ(v.titles[5], "before");
