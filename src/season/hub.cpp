@@ -35,31 +35,12 @@ bool readrecordsasfar(const std::filesystem::path& file, int& count, int capacit
     return n == static_cast<std::size_t>(count);
 }
 
-// Step 2: the state file item by item; a failed item ends the reading and leaves the rest as they were.
+// Step 2: a failed item ends the reading and leaves it and the rest as they were.
 void readstateasfar(Hub& hub) {
-    SeasonState& s = hub.world.state;
-    std::string bytes;
-    try {
-        bytes = readwholefile(hub.folder / files::state);
-    } catch (const FileError&) {
-        return;
-    }
+    if (!fileexists(hub.folder / files::state)) return;
     hub.gamepresent = true;
-    ItemReader r(std::move(bytes), files::state);
-    auto num = [&](int& field) {
-        field = static_cast<int>(r.number(-32768, 32767));
-    };
     try {
-        num(s.theday);
-        num(s.theyear);
-        s.stablename = r.text();
-        num(s.numhorses);
-        num(s.numtrainers);
-        num(s.numstables);
-        num(s.numdrivers);
-        num(s.fnamesused);
-        num(s.mnamesused);
-        num(s.bnamesused);
+        readstatefile(hub.folder, hub.world.state);
     } catch (const FileError&) {
     }
 }
