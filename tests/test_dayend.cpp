@@ -32,12 +32,16 @@ RaceCard darkracecard() {
 // A folder on `day` whose entry file for that day is full, as it is after a day's racing.
 World racedday(const GameFolder& f, int day) {
     SmallWorld sw;
-    sw.day = day;
+    // A day the state file cannot hold is put into the window's values after the load.
+    bool holdable = day >= 1 && day <= yearendday;
+    sw.day = holdable ? day : 5;
     sw.writeto(f);
     Entries e{};
     for (auto& race : e) race.fill(3);
-    writeentries(f.path(), day, e);
-    return loadworld(f.path());
+    writeentries(f.path(), sw.day, e);
+    World w = loadworld(f.path());
+    w.state.theday = day;
+    return w;
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ World racedday(const GameFolder& f, int day) {
 TEST(DayEnd, MovesTheStateToTheNextDayAndRedrawsTheRacedDayForNextSeason) {
     GameFolder f;
     World w = racedday(f, 5);
-    writeracecard(f.path(), 6, {1, 2, 3});  // another day's card stays as it is
+    f.write("day 6.scd", " 1 \r\n 2 \r\n 3 \r\n");  // another day's card stays as it is
     SeasonState before = w.state;
 
     Rng rng(77);
@@ -105,7 +109,7 @@ TEST(DayEnd, ReadsTheRacedCardFromItsFileWhenNotHandedIn) {
 TEST(DayEnd, ChampionshipDayLeadsToTheCloseOfTheYear) {
     GameFolder f;
     World w = racedday(f, lastraceday);
-    writeracecard(f.path(), yearendday, {999});
+    f.write("day 199.scd", " 999 \r\n");
     const std::string yearendcard = f.read("day 199.scd");
     Rng rng(11);
     savefile(f.path(), w, ordinarycard(), rng);
