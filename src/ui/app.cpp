@@ -1,4 +1,5 @@
 #include "ui/app.hpp"
+#include "ui/pictures.hpp"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ namespace trevalon::ui {
 
 int rungame(int argc, char** argv) {
     QApplication app(argc, argv);
+    loadpictures();
     return 0;
 }
 
