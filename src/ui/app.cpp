@@ -2,6 +2,7 @@
 
 #include "data/namelists.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/pictures.hpp"
 #include "ui/qtdialogs.hpp"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace trevalon::ui {
 int rungame(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trevalon Harness Racing");
+    loadpictures();
     QtDialogs dialogs;
     Rng rng;
     rng.seedfromclock();
