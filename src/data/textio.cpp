@@ -3,6 +3,8 @@
 #include "data/errors.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace trevalon {
 
@@ -12,6 +14,26 @@ std::string signednumber(std::int64_t value) {
     if (value < 0) return std::to_string(value);
     return " " + std::to_string(value);
 }
+
+std::string realnumber(double value) {
+    if (!std::isfinite(value)) return " 0";
+    // Seven significant digits: as many decimals as the whole part leaves room for.
+    double magnitude = std::fabs(value);
+    int wholedigits = magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    int decimals = wholedigits >= 7 ? 0 : 7 - wholedigits;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
+    std::string digits(buf);
+    if (digits.find('.') != std::string::npos) {
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+    if (digits == "0") return " 0";  // also a value that rounds away to nothing, or -0
+    return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string realitem(double value) { return realnumber(value) + " "; }
 
 std::string numberedname(std::string_view stem, std::int64_t number, std::string_view extension) {
     std::string out(stem);
@@ -60,6 +82,20 @@ std::int64_t ItemReader::number(std::int64_t lo, std::int64_t hi) {
     if (v < lo || v > hi)
         throw FileError(filename_, std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
     return v;
+}
+
+double ItemReader::real() {
+    std::string raw = item();
+    std::size_t b = raw.find_first_not_of(" \t");
+    if (b == std::string::npos) return 0;
+    std::size_t e = raw.find_last_not_of(" \t");
+    std::string_view digits(raw.data() + b, e - b + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(value))
+        throw FileError(filename_, "\"" + raw + "\" is not a number");
+    return value;
 }
 
 std::string ItemReader::text() {

@@ -20,12 +20,21 @@ std::string numberitem(std::int64_t value);
 // The number as text with a sign position: " 5", "-5". Used in captions and file names.
 std::string signednumber(std::int64_t value);
 
+// A real number (the race's lengths and margins) in its shortest decimal form with a sign
+// position: " .44", "-.5", " 9999.22", " 5". The game keeps such values to seven significant
+// digits, so a value that picked up a binary rounding error on its way ("5.220000000000001")
+// is written as the number it stands for.
+std::string realnumber(double value);
+// The same as an item: " .44 ".
+std::string realitem(double value);
+
 // "day" + 5 + ".scd" -> "day 5.scd".
 std::string numberedname(std::string_view stem, std::int64_t number, std::string_view extension);
 
 class ItemWriter {
 public:
     ItemWriter& number(std::int64_t value) { out_ += numberitem(value); return *this; }
+    ItemWriter& real(double value) { out_ += realitem(value); return *this; }
     ItemWriter& text(std::string_view value) { out_ += value; return *this; }
     ItemWriter& endline() { out_ += "\r\n"; return *this; }
     // One write statement of a single number / a single text.
@@ -46,6 +55,9 @@ public:
     std::int64_t number();
     // A number that must fit in [lo, hi]; otherwise FileError.
     std::int64_t number(std::int64_t lo, std::int64_t hi);
+    // A number that may hold decimals (".44", "-2.5", "9999.22"); an empty item reads as 0.
+    // Anything that is not a finite number throws FileError.
+    double real();
     std::string text();
     // The rest of the current line, commas and all (for readers that take whole lines).
     std::string line();
