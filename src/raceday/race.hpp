@@ -19,6 +19,7 @@
 // which it crosses, and reads the rest from the race (`trotflag()`, `values(post)` after the
 // last crossing for the history lines).
 #include "data/random.hpp"
+#include "raceday/racevalues.hpp"
 #include "season/world.hpp"
 
 #include <array>
@@ -52,17 +53,6 @@ struct RaceSetup {
 using RaceSeeder = std::function<void(Rng&)>;
 void clockseeder(Rng& rng);
 
-// The twenty race values of a starter, in the order of its chart and history lines.
-struct RaceValues {
-    int postpos = 0;
-    int fqpos = 0, sqpos = 0, tqpos = 0, strpos = 0;
-    int finpos = 0;
-    double fqbehind = 0, sqbehind = 0, tqbehind = 0, strbehind = 0;
-    double finmargin = 0;
-    std::string fqtime, sqtime, tqtime, strtime, fintime;
-    int fqlane = 0, sqlane = 0, tqlane = 0, strlane = 0;
-    bool operator==(const RaceValues&) const = default;
-};
 
 // A runner as it crosses the line: everything the settlement reads about it.
 struct Finisher {
