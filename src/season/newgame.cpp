@@ -101,10 +101,12 @@ void removeearliergame(const std::filesystem::path& folder) {
     std::filesystem::remove(folder / files::state, ec);
     if (ec) throw FileError(files::state, "cannot be removed: " + ec.message());
     std::vector<std::filesystem::path> doomed;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        if (isearliergamefile(entry.path().filename().string())) doomed.push_back(entry.path());
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_regular_file(kind) && isearliergamefile(it->path().filename().string())) doomed.push_back(it->path());
     }
+    if (ec) throw FileError(folder.filename().string(), "the game folder cannot be read: " + ec.message());
     // The calendar is written again whole; taking the old days away first spares the file
     // system the flush it makes for every file replaced by a rename.
     for (int d = 1; d <= calendardays; ++d) {
