@@ -1,5 +1,6 @@
 // The whole new game: about 1,600 files written into a fresh folder.
 #include "data/fileio.hpp"
+#include "data/namelists.hpp"
 #include "newgame_fixture.hpp"
 #include "season/newgame.hpp"
 
@@ -13,7 +14,7 @@ static void NewGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto folder = std::make_unique<newgametest::GameFolder>();
-        newgametest::writenamelists(folder->path());
+        ensurenamelists(folder->path());  // the lists the game ships
         Rng rng(seed++);
         std::uint64_t before = syncedfilecount();
         state.ResumeTiming();
@@ -35,7 +36,7 @@ BENCHMARK(NewGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // A new game over an earlier one: the earlier game's history files are removed first.
 static void NewGameOverEarlierGame(benchmark::State& state) {
     newgametest::GameFolder folder;
-    newgametest::writenamelists(folder.path());
+    ensurenamelists(folder.path());
     std::uint64_t seed = 1;
     Rng first(seed++);
     createnewgame(folder.path(), "Benchmark Stables", first, [](const std::string&) {});

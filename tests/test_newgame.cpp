@@ -647,3 +647,27 @@ TEST(NewGame, DrawsAreTakenInTheirOrder) {
     EXPECT_EQ(w.stables[26].horsecount, 1);
     EXPECT_EQ(w.stables[51].horsecount, 769);
 }
+
+TEST(NewGame, WorksWithTheShippedNameLists) {
+    GameFolder f;
+    ensurenamelists(f.path());
+    ASSERT_EQ(checknamelists(f.path()), "");
+    RecordingDialogs dialogs;
+    dialogs.answers = {std::string("Shipped Lists")};
+    Rng rng(11);
+    ASSERT_TRUE(runnewgame(f.path(), dialogs, rng, noprogress));
+    EXPECT_TRUE(dialogs.messages.empty());
+    World w = loadworld(f.path());
+    std::set<std::string> names;
+    for (int i = 1; i <= 860; ++i) {
+        names.insert(w.horses[static_cast<std::size_t>(i)].name);
+        EXPECT_NE(trimmed(w.horses[static_cast<std::size_t>(i)].name), "") << i;
+    }
+    EXPECT_EQ(names.size(), 860u);
+    int historyfiles = 0;
+    for (const auto& [name, bytes] : snapshot(f.path())) historyfiles += name.rfind("hse", 0) == 0;
+    EXPECT_EQ(historyfiles, 860);
+    EXPECT_NE(trimmed(w.stables[2].name), "");
+    EXPECT_NE(trimmed(w.trainers[200].name), "");
+    EXPECT_NE(trimmed(w.drivers[400].name), "");
+}
