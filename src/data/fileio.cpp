@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trevalon {
@@ -40,6 +41,9 @@ std::string readwholefile(const fs::path& file) {
         throw FileError(file.filename().string(), "cannot be opened: " + errnotext());
     }
     std::string out;
+    // Sized from the file up front so a whole record file is one allocation and few reads.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

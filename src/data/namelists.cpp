@@ -36,10 +36,17 @@ std::string checknamelists(const fs::path& folder) {
     for (const auto& info : namelistinfo()) {
         fs::path p = folder / info.file;
         if (!fileexists(p)) return std::string(info.file) + ": the name list is missing.";
-        std::size_t names = 0;
-        for (const auto& line : splitlines(readwholefile(p)))
-            if (!line.empty()) ++names;
-        if (names < static_cast<std::size_t>(info.needed))
+        // Counted the way the game reads a list, item by item from the top, so a blank line
+        // or a comma among the names the game takes cannot pass as long enough.
+        ItemReader r(readwholefile(p), info.file);
+        int names = 0;
+        while (names < info.needed && !r.atend()) {
+            std::string name = r.text();
+            if (name.find_first_not_of(' ') == std::string::npos)
+                return std::string(info.file) + ": name " + std::to_string(names + 1) + " is empty.";
+            ++names;
+        }
+        if (names < info.needed)
             return std::string(info.file) + ": the name list holds " + std::to_string(names) + " names, " +
                    std::to_string(info.needed) + " are needed.";
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The game's six record types and their exact on-disk layouts.
 // Generated once from the layout tables and kept by hand since; every field, reserved
-// ones included, is a member, so reading and writing a record gives back its bytes.
+// ones included, is a member, so reading and writing a record gives back its bytes. The one
+// exception is a text field that was never assigned (zero bytes): it reads as blanks and is
+// written back as blanks. Texts are Windows-1252 bytes, cut or blank-padded to their width
+// when written.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
+#include "data/text.hpp"
 #include "data/textio.hpp"
 
 namespace trevalon {
@@ -14,25 +15,40 @@ int smallnumber(ItemReader& r) { return static_cast<int>(r.number(-32768, 32767)
 
 void writeitems(const fs::path& file, const ItemWriter& w, bool sync = false) { writefileatomic(file, w.bytes(), sync); }
 
+// A text that is read back as one item must not hold a comma or a line end: it would be read
+// as two items and shift every later line of its file. Refused before anything is written.
+void checkitemtext(const fs::path& file, std::string_view text, const char* what) {
+    if (text.find_first_of(",\r\n") != std::string_view::npos)
+        throw FileError(file.filename().string(), std::string("the ") + what + " \"" + std::string(text) +
+                                                      "\" holds a comma or a line break");
+}
+
 }  // namespace
 
 SeasonState readstatefile(const fs::path& folder) {
-    ItemReader r = openitems(folder / files::state);
     SeasonState s;
-    s.theday = smallnumber(r);
-    s.theyear = smallnumber(r);
-    s.stablename = r.text();
-    s.numhorses = smallnumber(r);
-    s.numtrainers = smallnumber(r);
-    s.numstables = smallnumber(r);
-    s.numdrivers = smallnumber(r);
-    s.fnamesused = smallnumber(r);
-    s.mnamesused = smallnumber(r);
-    s.bnamesused = smallnumber(r);
+    readstatefile(folder, s);
     return s;
 }
 
+void readstatefile(const fs::path& folder, SeasonState& s) {
+    ItemReader r = openitems(folder / files::state);
+    // The counts size every record load and the day picks the files of the day, so each is
+    // held to what the game can hold; the name counters only need to be positions.
+    s.theday = static_cast<int>(r.number(1, yearendday));
+    s.theyear = static_cast<int>(r.number(2001, 32767));  // season k of history.dat is 2000 + k
+    s.stablename = r.text();
+    s.numhorses = static_cast<int>(r.number(0, maxhorses));
+    s.numtrainers = static_cast<int>(r.number(0, maxtrainers));
+    s.numstables = static_cast<int>(r.number(0, maxstables));
+    s.numdrivers = static_cast<int>(r.number(0, maxdrivers));
+    s.fnamesused = static_cast<int>(r.number(0, 32767));
+    s.mnamesused = static_cast<int>(r.number(0, 32767));
+    s.bnamesused = static_cast<int>(r.number(0, 32767));
+}
+
 void writestatefile(const fs::path& folder, const SeasonState& s) {
+    checkitemtext(folder / files::state, s.stablename, "stable name");
     ItemWriter w;
     w.numberline(s.theday).numberline(s.theyear).textline(s.stablename);
     w.numberline(s.numhorses).numberline(s.numtrainers).numberline(s.numstables).numberline(s.numdrivers);
@@ -42,7 +58,7 @@ void writestatefile(const fs::path& folder, const SeasonState& s) {
 
 int readretiredcount(const fs::path& folder) {
     ItemReader r = openitems(folder / files::retiredcount);
-    return smallnumber(r);
+    return static_cast<int>(r.number(0, maxretired));
 }
 
 void writeretiredcount(const fs::path& folder, int count) {
@@ -55,24 +71,34 @@ std::string invitelistname(int day) { return numberedname("invite", day, ".ddd")
 std::string serieslistname(int day) { return numberedname("series", day, ".ddd"); }
 
 RaceCard readracecard(const fs::path& folder, int day) {
-    ItemReader r = openitems(folder / racecardname(day));
     RaceCard card{};
-    for (int& code : card) code = smallnumber(r);
+    readracecard(folder, day, card);
     return card;
 }
 
+void readracecard(const fs::path& folder, int day, RaceCard& card) {
+    ItemReader r = openitems(folder / racecardname(day));
+    for (int& code : card) code = smallnumber(r);
+}
+
 void writeracecard(const fs::path& folder, int day, const std::vector<int>& codes) {
+    if (codes.size() != racesperday && codes.size() != 2 * racesperday)
+        throw FileError(racecardname(day), "a card of " + std::to_string(codes.size()) + " codes, 12 or 24 expected");
     ItemWriter w;
     for (int c : codes) w.numberline(c);
     writeitems(folder / racecardname(day), w);
 }
 
-Entries readentries(const fs::path& folder, int day) {
-    ItemReader r = openitems(folder / entryname(day));
+Entries readentries(const fs::path& folder, int day, int highest) {
     Entries e{};
-    for (auto& race : e)
-        for (int& post : race) post = smallnumber(r);
+    readentries(folder, day, e, highest);
     return e;
+}
+
+void readentries(const fs::path& folder, int day, Entries& e, int highest) {
+    ItemReader r = openitems(folder / entryname(day));
+    for (auto& race : e)
+        for (int& post : race) post = static_cast<int>(r.number(0, highest));
 }
 
 void writeentries(const fs::path& folder, int day, const Entries& e) {
@@ -82,10 +108,10 @@ void writeentries(const fs::path& folder, int day, const Entries& e) {
     writeitems(folder / entryname(day), w);
 }
 
-std::vector<int> readnumberlist(const fs::path& file, int count) {
+std::vector<int> readnumberlist(const fs::path& file, int count, int highest) {
     ItemReader r = openitems(file);
     std::vector<int> out(static_cast<std::size_t>(count < 0 ? 0 : count));
-    for (int& n : out) n = smallnumber(r);
+    for (int& n : out) n = static_cast<int>(r.number(0, highest));
     return out;
 }
 
@@ -99,8 +125,20 @@ void writehonoursheader(const fs::path& folder) { writeitems(folder / files::hon
 
 void appendhonour(const fs::path& folder, std::string_view name20, std::string_view honourline) {
     ItemWriter w;
-    w.textline(name20).textline(honourline);
+    w.textline(padded(name20, 20)).textline(honourline);
     appendtofile(folder / files::honours, w.bytes());
+}
+
+std::vector<std::string> readhonours(const fs::path& folder, std::string_view name) {
+    ItemReader r = openitems(folder / files::honours);
+    const std::string wanted = trimmed(name);
+    std::vector<std::string> out;
+    // Item by item from the top, the header included: a text that matches the name is
+    // followed by its honour line, read whole so that it keeps any comma.
+    while (!r.atend()) {
+        if (trimmed(r.text()) == wanted && !r.atend()) out.push_back(r.line());
+    }
+    return out;
 }
 
 void writepaperheader(const fs::path& folder, std::string_view header) {
@@ -111,6 +149,10 @@ void appendnews(const fs::path& folder, std::string_view line) {
     ItemWriter w;
     w.textline("").textline(line);
     appendtofile(folder / files::paper, w.bytes());
+}
+
+void appendpaperline(const fs::path& folder, std::string_view line) {
+    appendtofile(folder / files::paper, ItemWriter().textline(line).bytes());
 }
 
 std::vector<std::string> readpaperlines(const fs::path& folder) { return splitlines(readwholefile(folder / files::paper)); }
@@ -130,6 +172,11 @@ RecordBook readrecordbook(const fs::path& folder) {
 }
 
 void writerecordbook(const fs::path& folder, const RecordBook& b) {
+    const fs::path file = folder / files::recordbook;
+    for (const RecordHolder* h : {&b.pacer, &b.trotter}) {
+        checkitemtext(file, h->name, "record holder");
+        checkitemtext(file, h->race, "race title");
+    }
     ItemWriter w;
     for (const RecordHolder* h : {&b.pacer, &b.trotter})
         w.textline(h->name).numberline(h->time).numberline(h->fifths).numberline(h->day).numberline(h->year).textline(h->race);

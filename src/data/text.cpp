@@ -52,6 +52,10 @@ std::optional<std::u32string> decodeutf8(std::string_view s) {
             if ((cb & 0xC0) != 0x80) return std::nullopt;
             c = (c << 6) | (cb & 0x3F);
         }
+        // Overlong forms would let a comma or a slash through in disguise; surrogates and
+        // values past U+10FFFF are not characters.
+        static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (c < least[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
         out += c;
         i += static_cast<std::size_t>(extra) + 1;
     }

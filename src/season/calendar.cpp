@@ -1,42 +1,50 @@
 #include "season/calendar.hpp"
 
+#include "data/gamefiles.hpp"
 #include "data/statefiles.hpp"
+#include "season/racecodes.hpp"
 
 #include <array>
-#include <utility>
+#include <stdexcept>
+#include <string>
 
 namespace trevalon {
 
 namespace {
 
-struct FixedSlot {
-    int day;
-    int slot;
-    int code;
-};
+using DayFixes = std::array<int, racesperday + 1>;  // index by slot; 0 = drawn
 
-constexpr std::array<FixedSlot, 53> fixedslots{{
-    {9, 6, 213},   {23, 6, 211},  {30, 6, 201},  {30, 8, 80},   {30, 9, 81},   {37, 6, 212},
-    {38, 6, 82},   {50, 6, 203},  {51, 3, 220},  {57, 6, 204},  {65, 3, 221},  {72, 3, 222},
-    {92, 8, 215},  {92, 9, 216},  {99, 3, 218},  {99, 6, 217},  {100, 6, 202}, {107, 6, 206},
-    {114, 6, 207}, {121, 6, 208}, {128, 6, 214}, {149, 6, 210}, {156, 6, 205}, {163, 6, 209},
-    {185, 8, 94},  {185, 9, 95},  {186, 8, 85},  {186, 9, 86},  {186, 10, 87}, {186, 11, 88},
-    {186, 12, 89}, {187, 8, 91},  {187, 9, 92},  {190, 1, 60},  {190, 2, 61},  {190, 3, 70},
-    {190, 4, 71},  {190, 5, 50},  {190, 6, 51},  {190, 7, 52},  {190, 8, 53},  {190, 9, 54},
-    {198, 3, 62},  {198, 4, 72},  {198, 5, 55},  {198, 6, 90},  {198, 7, 93},  {198, 8, 96},
-    {198, 9, 219}, {0, 0, 0},     {0, 0, 0},     {0, 0, 0},     {0, 0, 0},
-}};
+// The fixed slots come from the code table itself, so a series or invitational code and
+// the day that carries it can never disagree.
+const std::array<DayFixes, calendardays + 1>& fixes() {
+    static const auto table = [] {
+        std::array<DayFixes, calendardays + 1> t{};
+        for (int code = 0; code <= darkcode; ++code) {
+            const RaceCodeInfo* info = racecodeinfo(code);
+            if (info && info->day > 0) t[static_cast<std::size_t>(info->day)][static_cast<std::size_t>(info->slot)] = code;
+        }
+        return t;
+    }();
+    return table;
+}
 
-int fixedcode(int day, int slot) {
-    for (const auto& f : fixedslots)
-        if (f.day == day && f.slot == slot) return f.code;
-    return 0;
+void checkday(int day) {
+    if (day < 1 || day > calendardays)
+        throw std::out_of_range("race card for day " + std::to_string(day) + " outside the calendar");
+}
+
+// Draws slot 8 and 9 share: mostly the higher claimers, one time in ten the open race.
+int topclaimer(int k, int threeinten, int oneinten, int mostly, int open) {
+    if (k <= 3) return threeinten;
+    if (k == 4) return oneinten;
+    if (k == 9) return open;
+    return mostly;  // 5..8 and 10
 }
 
 int ordinarycode(int day, int slot, Rng& rng) {
     switch (slot) {
         case 1:
-            if (day == 1) return rng.uniform(1, 6);
+            if (day == 1) return rng.uniform(1, 6);  // no two-year-olds race on the auction day
             return rng.uniform(0, 9) <= 6 ? 40 : 140;
         case 2: return rng.uniform(102, 107);
         case 3: return rng.uniform(2, 5);
@@ -44,43 +52,53 @@ int ordinarycode(int day, int slot, Rng& rng) {
         case 5: return rng.uniform(4, 7);
         case 6: return rng.uniform(106, 109);
         case 7: return rng.uniform(6, 9);
-        case 8: {
-            int k = rng.uniform(1, 10);
-            return k <= 3 ? 108 : k == 4 ? 109 : k == 9 ? 110 : 107;
-        }
-        case 9: {
-            int k = rng.uniform(1, 10);
-            return k <= 3 ? 8 : k == 4 ? 9 : k == 9 ? 10 : 7;
-        }
-        case 10: {
-            int k = rng.uniform(0, 3);
-            return k <= 1 ? 10 : rng.uniform(6, 9);
-        }
+        case 8: return topclaimer(rng.uniform(1, 10), 108, 109, 107, 110);
+        case 9: return topclaimer(rng.uniform(1, 10), 8, 9, 7, 10);
+        case 10: return rng.uniform(0, 3) <= 1 ? 10 : rng.uniform(6, 9);
         case 11: return rng.uniform(111, 116);
-        default: return rng.uniform(11, 16);
+        case 12: return rng.uniform(11, 16);
+        default: return 0;
     }
 }
 
 }  // namespace
 
 bool isdarkday(int day) {
-    if (day == 190 || day == 198) return false;
-    int r = day % 7;
+    const int r = day % 7;
     return r == 6 || r == 0;
 }
 
-std::vector<int> drawcardcodes(int day, Rng& rng) {
+bool isspecialday(int day) {
+    if (day < 1 || day > calendardays) return false;
+    for (int slot = 1; slot <= racesperday; ++slot)
+        if (fixedcode(day, slot) != 0) return true;
+    return false;
+}
+
+int fixedcode(int day, int slot) {
+    if (day < 1 || day > calendardays || slot < 1 || slot > racesperday) return 0;
+    return fixes()[static_cast<std::size_t>(day)][static_cast<std::size_t>(slot)];
+}
+
+std::vector<int> drawcardcodes(int day, Rng& rng) { return drawcardcodes(day, isdarkday(day), rng); }
+
+std::vector<int> drawcardcodes(int day, bool dark, Rng& rng) {
+    checkday(day);
     std::vector<int> codes;
-    if (isdarkday(day)) codes.assign(12, 999);
-    for (int slot = 1; slot <= 12; ++slot) {
-        int fixed = fixedcode(day, slot);
+    codes.reserve(2 * racesperday);
+    if (dark) codes.assign(racesperday, darkcode);
+    for (int slot = 1; slot <= racesperday; ++slot) {
+        const int fixed = fixedcode(day, slot);
         codes.push_back(fixed != 0 ? fixed : ordinarycode(day, slot, rng));
     }
     return codes;
 }
 
-void drawcard(const std::filesystem::path& folder, int day, Rng& rng) {
-    writeracecard(folder, day, drawcardcodes(day, rng));
+void drawcard(const std::filesystem::path& folder, int day, Rng& rng) { drawcard(folder, day, isdarkday(day), rng); }
+
+void drawcard(const std::filesystem::path& folder, int day, bool dark, Rng& rng) {
+    const std::vector<int> codes = drawcardcodes(day, dark, rng);
+    writeracecard(folder, day, codes);
     writeentries(folder, day, Entries{});
 }
 

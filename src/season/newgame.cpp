@@ -8,6 +8,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "season/calendar.hpp"
+#include "season/entries.hpp"
 #include "season/world.hpp"
 
 #include <array>
@@ -233,34 +234,18 @@ DriverRecord createdriver(int i, const std::string& name, Rng& rng) {
 void makefirstentries(const std::filesystem::path& folder, World& w, const Progress& progress) {
     constexpr int days = newgamefirstentrydays;
     std::array<RaceCard, days> cards{};
-    std::array<Entries, days> entries{};
-    std::array<bool, days> changed{};
-    for (int d = 1; d <= days; ++d) {
-        cards[static_cast<std::size_t>(d - 1)] = readracecard(folder, d);
-        entries[static_cast<std::size_t>(d - 1)] = readentries(folder, d);
-    }
+    for (int d = 1; d <= days; ++d) cards[static_cast<std::size_t>(d - 1)] = readracecard(folder, d);
+    EntryBook book(folder, w.state.numhorses);
     for (int i = 1; i <= newgameownedhorses; ++i) {
         if (progress) progress(std::to_string(i));
-        HorseRecord& h = w.horses[static_cast<std::size_t>(i)];
+        const HorseRecord& h = w.horses[static_cast<std::size_t>(i)];
         bool placed = false;
-        for (int d = 1; d <= days && !placed; ++d) {
-            auto di = static_cast<std::size_t>(d - 1);
-            for (int slot = 1; slot <= racesperday && !placed; ++slot) {
-                auto si = static_cast<std::size_t>(slot - 1);
-                if (!firstentryfits(h, cards[di][si])) continue;
-                for (int& post : entries[di][si]) {
-                    if (post != 0) continue;
-                    post = h.id;
-                    h.nextday = static_cast<std::int16_t>(d);
-                    changed[di] = true;
-                    placed = true;
-                    break;
-                }
-            }
-        }
+        for (int d = 1; d <= days && !placed; ++d)
+            for (int slot = 1; slot <= racesperday && !placed; ++slot)
+                placed = firstentryfits(h, cards[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(slot - 1)]) &&
+                         attempttojoin(book, w, d, slot, i);
     }
-    for (int d = 1; d <= days; ++d)
-        if (changed[static_cast<std::size_t>(d - 1)]) writeentries(folder, d, entries[static_cast<std::size_t>(d - 1)]);
+    book.save();
 }
 
 void buildnewgame(const std::filesystem::path& folder, const std::string& stablename, const NameLists& lists, Rng& rng,

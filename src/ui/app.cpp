@@ -1,12 +1,29 @@
 #include "ui/app.hpp"
 
+#include "data/namelists.hpp"
+#include "ui/Kestmoor.hpp"
+#include "ui/qtdialogs.hpp"
+
 #include <QApplication>
+#include <filesystem>
 
 namespace trevalon::ui {
 
 int rungame(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("Trevalon Harness Racing");
+    QtDialogs dialogs;
+    Rng rng;
+    rng.seedfromclock();
+    GameContext ctx{std::filesystem::current_path(), dialogs, rng};
+    try {
+        ensurenamelists(ctx.folder);
+    } catch (const FileError& e) {
+        unrecoverable(ctx, e);
+        return 1;
+    }
+    if (!openwindow<Kestmoor>(ctx, nullptr)) return 1;
+    return app.exec();
 }
 
 }  // namespace trevalon::ui

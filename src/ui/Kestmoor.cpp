@@ -1,0 +1,261 @@
+#include "ui/Kestmoor.hpp"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace trevalon::ui {
+
+namespace {
+
+const char* panelstyle =
+    "QLabel { color: #f4efe2; }"
+    "QListWidget { background: rgba(18, 26, 20, 200); color: #f4efe2; border: 1px solid #6d7d5a;"
+    " font-family: monospace; }"
+    "QListWidget::item:selected { background: #8a6a2e; }";
+
+ClickLabel* linklabel(const char* name, const char* text) {
+    auto* l = new ClickLabel(text);
+    l->setObjectName(name);
+    l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 190); padding: 4px 10px;"
+                     " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; }");
+    return l;
+}
+
+QLabel* plainlabel(const char* name, const char* text = "") {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+Kestmoor::Kestmoor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setObjectName("Kestmoor");
+    setWindowTitle(hubcaption);
+    hub_.folder = ctx.folder;
+    buildmenus();
+    buildcontrols();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(hubtimerms);
+    connect(Timer1, &QTimer::timeout, this, &Kestmoor::Timer1_Timer);
+}
+
+void Kestmoor::buildmenus() {
+    auto action = [this](QMenu* menu, const char* name, const char* text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    auto menu = [this](const char* name, const char* text) {
+        QMenu* m = menuBar()->addMenu(text);
+        m->setObjectName(name);
+        return m;
+    };
+    Trevalon = menu("Trevalon", "Trevalon");
+    Newgame = action(Trevalon, "Newgame", "Start New Game");
+    Auction = action(Trevalon, "Auction", "Auction");
+    Endyear = action(Trevalon, "Endyear", "EndYear");
+    Quit = action(Trevalon, "Quit", "Quit");
+    Raceway = menu("Raceway", "Raceway");
+    goRaces = action(Raceway, "goRaces", "Go To Races/Advance");
+    Horseinfo = menu("Horseinfo", "Horse Info");
+    pacingleaders = action(Horseinfo, "pacingleaders", "Pacing Series");
+    hrsTransactions = action(Horseinfo, "hrsTransactions", "Active Horses");
+    rtdHorses = action(Horseinfo, "rtdHorses", "Retired Horses");
+    StableInfo = menu("StableInfo", "Stable Info");
+    View = action(StableInfo, "View", "View Stables");
+    Yourstable = action(StableInfo, "Yourstable", "Your Stable");
+    mnuHistory = menu("mnuHistory", "History");
+    mnuRecords = action(mnuHistory, "mnuRecords", "Records");
+    Auction->setEnabled(false);
+
+    connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
+    connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
+}
+
+void Kestmoor::buildcontrols() {
+    auto* back = new PictureBackground(":/pictures/hub_background.png");
+    back->setStyleSheet(panelstyle);
+    setCentralWidget(back);
+    auto* outer = new QVBoxLayout(back);
+    outer->setContentsMargins(18, 12, 18, 12);
+
+    info = plainlabel("info");
+    info->setStyleSheet("QLabel { color: #fff6dc; font-size: 20px; font-weight: bold;"
+                        " background: rgba(16, 24, 18, 170); padding: 6px 12px; border-radius: 6px; }");
+    outer->addWidget(info);
+
+    auto* top = new QHBoxLayout;
+    Label2 = linklabel("Label2", "Previous Day");
+    Label3 = linklabel("Label3", "Next Day");
+    Label8 = linklabel("Label8", "Back Week");
+    Label9 = linklabel("Label9", "Forward Week");
+    Label5 = linklabel("Label5", "Auto Advance To Next Horses Race");
+    Label6 = linklabel("Label6", "Stop Auto Advancing");
+    for (QLabel* l : {static_cast<QLabel*>(Label8), static_cast<QLabel*>(Label2), static_cast<QLabel*>(Label3),
+                      static_cast<QLabel*>(Label9)})
+        top->addWidget(l);
+    top->addSpacing(30);
+    top->addWidget(Label5);
+    top->addWidget(Label6);
+    top->addStretch(1);
+
+    auto* notice = new QVBoxLayout;
+    lblAuction = plainlabel("lblAuction", "Auction Day!");
+    lblAuction->setStyleSheet("QLabel { color: #ffde59; font-size: 22px; font-weight: bold; }");
+    Picture1 = plainlabel("Picture1");
+    Picture1->setPixmap(QPixmap(":/pictures/notice.png"));
+    Label7 = plainlabel("Label7", "Check Newspaper! You have received an invitation for one of your horses");
+    Label7->setWordWrap(true);
+    Label7->setMaximumWidth(320);
+    Label7->setStyleSheet("QLabel { color: #ffe9a8; font-weight: bold; }");
+    auto* noticerow = new QHBoxLayout;
+    noticerow->addWidget(Picture1);
+    noticerow->addWidget(Label7);
+    notice->addWidget(lblAuction, 0, Qt::AlignRight);
+    notice->addLayout(noticerow);
+    top->addLayout(notice);
+    outer->addLayout(top);
+
+    whatday = plainlabel("whatday");
+    whatday->setStyleSheet("QLabel { color: #fff6dc; font-size: 15px; font-weight: bold; }");
+    outer->addWidget(whatday);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    for (int i = 0; i < 12; ++i) {
+        int row = (i / 6) * 2;
+        int col = i % 6;
+        Race[static_cast<std::size_t>(i)] = plainlabel("Race");
+        Race[static_cast<std::size_t>(i)]->setObjectName(QString("Race_%1").arg(i));
+        Race[static_cast<std::size_t>(i)]->setWordWrap(true);
+        Race[static_cast<std::size_t>(i)]->setStyleSheet(
+            "QLabel { color: #ffe1a0; font-weight: bold; background: rgba(16, 24, 18, 170); padding: 3px; }");
+        auto* list = new QListWidget;
+        list->setObjectName(QString("List1_%1").arg(i));
+        list->setMinimumHeight(190);
+        List1[static_cast<std::size_t>(i)] = list;
+        connect(list, &QListWidget::itemClicked, this, [this, i, list](QListWidgetItem* item) {
+            List1_Click(i, list->row(item));
+        });
+        grid->addWidget(Race[static_cast<std::size_t>(i)], row, col);
+        grid->addWidget(list, row + 1, col);
+    }
+    outer->addLayout(grid, 1);
+
+    auto* bottom = new QHBoxLayout;
+    lblLoading = plainlabel("lblLoading", "Loading.........");
+    lblLoading->setStyleSheet("QLabel { color: #ffde59; font-size: 18px; font-weight: bold; }");
+    Label1 = plainlabel("Label1");
+    Label4 = plainlabel("Label4");
+    bottom->addWidget(lblLoading);
+    bottom->addWidget(Label1);
+    bottom->addWidget(Label4);
+    bottom->addStretch(1);
+    outer->addLayout(bottom);
+
+    connect(Label2, &ClickLabel::clicked, this, &Kestmoor::Label2_Click);
+    connect(Label3, &ClickLabel::clicked, this, &Kestmoor::Label3_Click);
+    connect(Label8, &ClickLabel::clicked, this, &Kestmoor::Label8_Click);
+    connect(Label9, &ClickLabel::clicked, this, &Kestmoor::Label9_Click);
+    connect(Label5, &ClickLabel::clicked, this, &Kestmoor::Label5_Click);
+    connect(Label6, &ClickLabel::clicked, this, &Kestmoor::Label6_Click);
+}
+
+void Kestmoor::load() {
+    guarded(ctx_, [this] {
+        hubstartup(hub_, ctx_.dialogs, ctx_.rng);
+        bind();
+    });
+    Timer1->start();
+}
+
+void Kestmoor::setmenu(QAction* action, HubMenu item) { action->setEnabled(hubmenuenabled(hub_, item)); }
+
+void Kestmoor::bind() {
+    const HubControls& c = hub_.controls;
+    setmenu(Newgame, HubMenu::Newgame);
+    setmenu(Auction, HubMenu::Auction);
+    setmenu(Endyear, HubMenu::Endyear);
+    setmenu(Quit, HubMenu::Quit);
+    setmenu(goRaces, HubMenu::goRaces);
+    setmenu(pacingleaders, HubMenu::pacingleaders);
+    setmenu(hrsTransactions, HubMenu::hrsTransactions);
+    setmenu(rtdHorses, HubMenu::rtdHorses);
+    setmenu(View, HubMenu::View);
+    setmenu(Yourstable, HubMenu::Yourstable);
+    setmenu(mnuRecords, HubMenu::mnuRecords);
+    lblAuction->setVisible(c.lblAuction);
+    lblLoading->setVisible(c.lblLoading);
+    Label7->setVisible(c.Label7);
+    Picture1->setVisible(c.Label7);
+    info->setText(shown(c.info));
+    Label1->setText(shown(c.Label1));
+    Label4->setText(shown(c.Label4));
+    bindday();
+}
+
+void Kestmoor::bindday() {
+    const HubControls& c = hub_.controls;
+    for (std::size_t i = 0; i < 12; ++i) {
+        Race[i]->setText(shown(c.view.titles[i]));
+        List1[i]->clear();
+        if (c.view.whatday.empty()) continue;
+        for (const std::string& row : c.view.rows[i]) List1[i]->addItem(shown(row));
+    }
+    whatday->setText(shown(c.view.whatday));
+}
+
+void Kestmoor::Label2_Click() {
+    guarded(ctx_, [this] { hubmoveday(hub_, -1); bindday(); });
+}
+void Kestmoor::Label3_Click() {
+    guarded(ctx_, [this] { hubmoveday(hub_, +1); bindday(); });
+}
+void Kestmoor::Label8_Click() {
+    guarded(ctx_, [this] { hubmoveday(hub_, -7); bindday(); });
+}
+void Kestmoor::Label9_Click() {
+    guarded(ctx_, [this] { hubmoveday(hub_, +7); bindday(); });
+}
+void Kestmoor::Label5_Click() {
+    if (!hub_.gamepresent) return;
+    guarded(ctx_, [this] { hubautoadvance(hub_, true); });
+}
+void Kestmoor::Label6_Click() {
+    if (!hub_.gamepresent) return;
+    guarded(ctx_, [this] { hubautoadvance(hub_, false); });
+}
+
+void Kestmoor::Timer1_Timer() {
+    if (hubtimerfires(hub_)) goRaces_Click();
+}
+
+void Kestmoor::List1_Click(int index, int row) {
+    guarded(ctx_, [this, index, row] { hubraceclick(hub_, index, row); });
+}
+
+void Kestmoor::goRaces_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::goRaces)) return;
+    Timer1->stop();
+    lblLoading->setVisible(true);
+    lblLoading->repaint();
+    guarded(ctx_, [this] {
+        hubgoraces(hub_, ctx_.rng, [this](const std::string& line) {
+            Label4->setText(shown(line));
+            Label4->repaint();
+        });
+    });
+    if (ctx_.ended) return;
+    // Until the raceway is there, the hub comes back on the same day with the new entries.
+    load();
+}
+
+void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }
+
+}  // namespace trevalon::ui

@@ -1,0 +1,32 @@
+#include "ui/navigator.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace trevalon::ui {
+
+void showwindow(GameContext& ctx, QWidget* window) {
+    if (ctx.maximized)
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void unrecoverable(GameContext& ctx, const FileError& error) {
+    if (ctx.ended) return;
+    ctx.ended = true;
+    ctx.dialogs.critical("The game cannot go on.\r\n\r\nFile: " + error.file() + "\r\nProblem: " + error.reason());
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+}
+
+void guarded(GameContext& ctx, const std::function<void()>& action) {
+    if (ctx.ended) return;
+    try {
+        action();
+    } catch (const FileError& e) {
+        unrecoverable(ctx, e);
+    }
+}
+
+}  // namespace trevalon::ui

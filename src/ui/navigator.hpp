@@ -1,0 +1,50 @@
+#pragma once
+// How one window hands over to the next: the new window is built, loaded and shown, and
+// only then is the current one closed (Qt ends the program when the last window closes).
+#include "data/dialogs.hpp"
+#include "data/errors.hpp"
+#include "data/random.hpp"
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+namespace trevalon::ui {
+
+// What every window of one running game shares: the game folder, the boxes and the generator.
+struct GameContext {
+    std::filesystem::path folder;
+    Dialogs& dialogs;
+    Rng& rng;
+    // Set once an unrecoverable error has been reported; the program is ending.
+    bool ended = false;
+    // Whether windows open maximized (the game) or at their plain size (tests).
+    bool maximized = true;
+};
+
+// Shows a window the game's way (maximized unless the context says otherwise).
+void showwindow(GameContext& ctx, QWidget* window);
+
+// Builds window W on the context, runs its load, shows it and closes `current`.
+template <class W>
+W* openwindow(GameContext& ctx, QWidget* current) {
+    auto* w = new W(ctx);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->load();
+    if (ctx.ended) {
+        w->close();
+        return nullptr;
+    }
+    showwindow(ctx, w);
+    if (current) current->close();
+    return w;
+}
+
+// The end of the program after a bad or missing file: a box naming the file and the
+// reason, then every window closes.
+void unrecoverable(GameContext& ctx, const FileError& error);
+
+// Runs an action of a window; a FileError from it ends the program cleanly.
+void guarded(GameContext& ctx, const std::function<void()>& action);
+
+}  // namespace trevalon::ui

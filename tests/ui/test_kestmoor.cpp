@@ -1,0 +1,177 @@
+#include "ui/Kestmoor.hpp"
+
+#include "data/gamefiles.hpp"
+#include "data/statefiles.hpp"
+#include "gamefolder.hpp"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace trevalon;
+using trevalon::testing::GameFolder;
+using trevalon::testing::SmallWorld;
+
+namespace {
+
+struct OpenHub {
+    explicit OpenHub(const GameFolder& f) : rng(3), ctx{f.path(), dialogs, rng} {
+        ctx.maximized = false;
+        window = std::make_unique<ui::Kestmoor>(ctx);
+        window->load();
+        window->show();
+    }
+    RecordingDialogs dialogs;
+    Rng rng;
+    ui::GameContext ctx;
+    std::unique_ptr<ui::Kestmoor> window;
+};
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+}  // namespace
+
+TEST(KestmoorWindow, OpensWithItsCaptionControlsAndTimer) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 40;
+    w.writeto(f);
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    EXPECT_EQ(k.windowTitle(), "Trevalon Harness Racing");
+    EXPECT_EQ(k.info->text(), "It is Day 40 in 2001      Kestmoor Stables");
+    EXPECT_EQ(k.Trevalon->title(), "Trevalon");
+    EXPECT_EQ(k.Raceway->title(), "Raceway");
+    EXPECT_EQ(k.Horseinfo->title(), "Horse Info");
+    EXPECT_EQ(k.StableInfo->title(), "Stable Info");
+    EXPECT_EQ(k.mnuHistory->title(), "History");
+    EXPECT_EQ(k.goRaces->text(), "Go To Races/Advance");
+    EXPECT_EQ(k.Label2->text(), "Previous Day");
+    EXPECT_EQ(k.Label3->text(), "Next Day");
+    EXPECT_EQ(k.Label8->text(), "Back Week");
+    EXPECT_EQ(k.Label9->text(), "Forward Week");
+    EXPECT_EQ(k.Label5->text(), "Auto Advance To Next Horses Race");
+    EXPECT_EQ(k.Label6->text(), "Stop Auto Advancing");
+    EXPECT_EQ(k.lblLoading->text(), "Loading.........");
+    EXPECT_EQ(k.Timer1->interval(), 3500);
+    EXPECT_TRUE(k.Timer1->isActive());
+    EXPECT_TRUE(k.Quit->isEnabled());
+    EXPECT_FALSE(k.lblAuction->isVisible());
+    EXPECT_FALSE(k.lblLoading->isVisible());
+    EXPECT_FALSE(k.Label7->isVisible());
+    EXPECT_FALSE(k.Picture1->isVisible());
+    // Menus whose windows are not in the game yet stay disabled rather than pretend.
+    for (QAction* a : {k.pacingleaders, k.hrsTransactions, k.View, k.Yourstable, k.mnuRecords})
+        EXPECT_EQ(a->isEnabled(), false) << a->text().toStdString();
+}
+
+TEST(KestmoorWindow, AuctionDayShowsTheNoticeAndKeepsRacingClosed) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 1;
+    w.writeto(f);
+    OpenHub hub(f);
+    EXPECT_TRUE(hub.window->lblAuction->isVisible());
+    EXPECT_EQ(hub.window->lblAuction->text(), "Auction Day!");
+    EXPECT_FALSE(hub.window->goRaces->isEnabled());
+    EXPECT_FALSE(hub.window->Endyear->isEnabled());
+}
+
+TEST(KestmoorWindow, ABrokeStableIsToldAtEveryLoad) {
+    GameFolder f;
+    SmallWorld w;
+    w.playercash = -25001;
+    w.writeto(f);
+    OpenHub hub(f);
+    hub.window->load();
+    EXPECT_EQ(hub.dialogs.messages,
+              (std::vector<std::string>{"Your stable is broke!  You are done my friend.  Have to try again!",
+                                        "Your stable is broke!  You are done my friend.  Have to try again!"}));
+    EXPECT_FALSE(hub.window->goRaces->isEnabled());
+}
+
+TEST(KestmoorWindow, AutoAdvanceLabelsWriteTheSwitchFile) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    OpenHub hub(f);
+    click(hub.window->Label5);
+    EXPECT_EQ(f.read(files::autoadvance), " 1 \r\n");
+    EXPECT_EQ(hub.window->hub().autoadvance, 1);
+    click(hub.window->Label6);
+    EXPECT_EQ(f.read(files::autoadvance), " 0 \r\n");
+    EXPECT_EQ(hub.window->hub().autoadvance, 0);
+}
+
+TEST(KestmoorWindow, WithoutAGameOnlyQuitAndNewGameCanBeUsed) {
+    GameFolder f;
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    EXPECT_TRUE(k.Quit->isEnabled());
+    for (QAction* a : {k.Auction, k.Endyear, k.goRaces, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.View,
+                       k.Yourstable, k.mnuRecords})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    click(k.Label5);
+    click(k.Label3);
+    EXPECT_TRUE(f.snapshot().empty());
+    EXPECT_TRUE(hub.dialogs.messages.empty());
+}
+
+TEST(KestmoorWindow, ShowsTheDayAndMovesThroughTheSeason) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 198;
+    w.writeto(f);
+    writeracecard(f.path(), 198, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Entries e{};
+    e[2] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(f.path(), 198, e);
+    writeracecard(f.path(), 1, std::vector<int>(12, 999));
+    writeentries(f.path(), 1, Entries{});
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
+    EXPECT_EQ(k.Race[0]->text(), "$20000 Claiming");
+    EXPECT_EQ(k.Race[9]->text(), "Open Pace");
+    ASSERT_EQ(k.List1[2]->count(), 10);
+    EXPECT_EQ(k.List1[2]->item(1)->text().trimmed(), "Horse 2");
+    EXPECT_EQ(k.List1[2]->item(5)->text(), "");
+
+    // A click on a horse hands its name on; a click on an empty post does nothing.
+    QListWidget* list = k.List1[2];
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(f.read(files::pass), "Horse 2" + std::string(13, ' '));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    EXPECT_EQ(f.read(files::pass), "Horse 2" + std::string(13, ' '));
+
+    click(k.Label3);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 1");
+    EXPECT_EQ(k.Race[11]->text(), "Track is Dark");
+    EXPECT_EQ(k.List1[2]->item(1)->text(), "");
+    click(k.Label2);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
+}
+
+TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 5;
+    w.writeto(f);
+    for (int d = 1; d <= 12; ++d) {
+        writeracecard(f.path(), d, std::vector<int>(12, 3));
+        writeentries(f.path(), d, Entries{});
+    }
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    ASSERT_TRUE(k.goRaces->isEnabled());
+    k.goRaces->trigger();
+    EXPECT_FALSE(k.lblLoading->isVisible());
+    EXPECT_TRUE(k.Timer1->isActive());
+    int entered = 0;
+    for (int d = 6; d <= 10; ++d)
+        for (const auto& race : readentries(f.path(), d))
+            for (int post : race) entered += post > 0;
+    EXPECT_GT(entered, 0);
+    click(k.Label3);
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 6");
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, builds the game, then plays it or tests it.
+#   bash tools/setup.sh play   - starts the game in the default game folder
+#   bash tools/setup.sh test   - runs every test
+set -euo pipefail
+what="${1:-play}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build="$here/build"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+case "$what" in
+    play)
+        folder="${XDG_DATA_HOME:-$HOME/.local/share}/trevalon"
+        mkdir -p "$folder"
+        cd "$folder"
+        exec "$build/trevalon"
+        ;;
+    test)
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+        ;;
+    *)
+        echo "usage: bash tools/setup.sh play|test" >&2
+        exit 2
+        ;;
+esac
