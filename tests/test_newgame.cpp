@@ -6,6 +6,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "newgame_fixture.hpp"
+#include "season/hub.hpp"
 #include "season/world.hpp"
 
 #include <gtest/gtest.h>
@@ -670,4 +671,29 @@ TEST(NewGame, WorksWithTheShippedNameLists) {
     EXPECT_NE(trimmed(w.stables[2].name), "");
     EXPECT_NE(trimmed(w.trainers[200].name), "");
     EXPECT_NE(trimmed(w.drivers[400].name), "");
+}
+
+TEST(NewGame, HubOpensOnAuctionDayWithRacingClosed) {
+    EarlierGame g;
+    // The earlier game's player had hired a trainer.
+    World old = loadworld(g.folder.path());
+    old.trainers[150].employer = 1;
+    savetrainers(g.folder.path(), old);
+
+    RecordingDialogs dialogs;
+    dialogs.answers = {std::string("Hub Check")};
+    Rng rng(4);
+    ASSERT_TRUE(runnewgame(g.folder.path(), dialogs, rng, noprogress));
+    Hub hub;
+    hub.folder = g.folder.path();
+    hubstartup(hub, dialogs, rng);
+    EXPECT_TRUE(hub.gamepresent);
+    EXPECT_EQ(hub.theday, 1);
+    EXPECT_EQ(hub.theyear, 2001);
+    EXPECT_EQ(hub.playertrainer, 0);
+    EXPECT_FALSE(hub.controls.goRaces);
+    EXPECT_TRUE(hub.controls.Auction);
+    EXPECT_TRUE(hub.controls.lblAuction);
+    EXPECT_EQ(hub.controls.info, hubinfo(1, 2001, padded("Hub Check", 25)));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
