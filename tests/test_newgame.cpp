@@ -697,3 +697,18 @@ TEST(NewGame, HubOpensOnAuctionDayWithRacingClosed) {
     EXPECT_EQ(hub.controls.info, hubinfo(1, 2001, padded("Hub Check", 25)));
     EXPECT_TRUE(dialogs.messages.empty());
 }
+
+TEST(RunNewGame, HorseNameThatCannotNameAFileIsAMessage) {
+    EarlierGame g;
+    std::string list = readwholefile(g.folder.path() / "mhname.txt");
+    list.replace(list.find("Colt 0003"), 9, "Colt/0003");
+    writebytes(g.folder.path() / "mhname.txt", list);
+    auto before = snapshot(g.folder.path());
+    RecordingDialogs dialogs;
+    dialogs.answers = {std::string("New Stable")};
+    Rng rng(2);
+    EXPECT_FALSE(runnewgame(g.folder.path(), dialogs, rng, noprogress));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("mhname.txt"), std::string::npos) << dialogs.messages[0];
+    EXPECT_EQ(snapshot(g.folder.path()), before);
+}
