@@ -1,0 +1,71 @@
+#pragma once
+// A game folder of its own for each test or benchmark run, with name lists whose names tell
+// which list they came from and in which place ("Colt 0007" is the seventh male name).
+#include "data/namelists.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace newgametest {
+
+namespace fs = std::filesystem;
+
+class GameFolder {
+public:
+    GameFolder() {
+        static std::atomic<int> counter{0};
+        path_ = fs::temp_directory_path() /
+                ("trevalon-newgame-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~GameFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline std::string liststem(const std::string& file) {
+    if (file == "mhname.txt") return "Colt";
+    if (file == "fhname.txt") return "Filly";
+    if (file == "bhname.txt") return "Either";
+    if (file == "tname.txt") return "Trainer";
+    if (file == "sname.txt") return "Stable";
+    return "Driver";
+}
+
+inline std::string listname(const std::string& file, int n) {
+    std::string digits = std::to_string(n);
+    return liststem(file) + " " + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+}
+
+inline void writelist(const fs::path& folder, const std::string& file, int count) {
+    std::ofstream out(folder / file, std::ios::binary);
+    for (int n = 1; n <= count; ++n) out << listname(file, n) << "\r\n";
+}
+
+inline void writenamelists(const fs::path& folder) {
+    for (const auto& info : trevalon::namelistinfo()) writelist(folder, info.file, info.needed);
+}
+
+// Every file of the folder with its bytes.
+inline std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+}  // namespace newgametest
