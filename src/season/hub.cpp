@@ -60,6 +60,7 @@ bool racingopen(const Hub& hub) { return hub.gamepresent && hub.controls.goRaces
 bool hubmenubuilt(HubMenu item) {
     switch (item) {
         case HubMenu::Quit:
+        case HubMenu::Newgame:
         case HubMenu::goRaces:
             return true;
         default:

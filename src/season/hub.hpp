@@ -32,8 +32,6 @@ struct HubControls {
     bool Label7 = false;      // newspaper notice, shown with Picture1
     std::string info;         // Windows-1252
     DayView view;             // Race titles, List1 rows (stored 20-character names), whatday
-    std::string Label1;
-    std::string Label4;
 };
 
 struct Hub {

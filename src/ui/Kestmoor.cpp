@@ -1,5 +1,7 @@
 #include "ui/Kestmoor.hpp"
 
+#include "season/newgame.hpp"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +75,7 @@ void Kestmoor::buildmenus() {
     mnuRecords = action(mnuHistory, "mnuRecords", "Records");
     Auction->setEnabled(false);
 
+    connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
 }
@@ -195,8 +198,6 @@ void Kestmoor::bind() {
     Label7->setVisible(c.Label7);
     Picture1->setVisible(c.Label7);
     info->setText(shown(c.info));
-    Label1->setText(shown(c.Label1));
-    Label4->setText(shown(c.Label4));
     bindday();
 }
 
@@ -254,6 +255,30 @@ void Kestmoor::goRaces_Click() {
     if (ctx_.ended) return;
     // Until the raceway is there, the hub comes back on the same day with the new entries.
     load();
+}
+
+void Kestmoor::Newgame_Click() {
+    Timer1->stop();
+    lblLoading->setVisible(true);
+    lblLoading->repaint();
+    bool made = false;
+    guarded(ctx_, [this, &made] {
+        made = runnewgame(ctx_.folder, ctx_.dialogs, ctx_.rng, [this](const std::string& line) {
+            Label1->setText(shown(line));
+            Label1->repaint();
+        });
+        if (made) {
+            Label4->setText("DONE");
+            Label4->repaint();
+            Label4->setText(shown(namecounterscaption(readstatefile(ctx_.folder))));
+        }
+    });
+    if (ctx_.ended) return;
+    lblLoading->setVisible(false);
+    if (made)
+        load();
+    else
+        Timer1->start();
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

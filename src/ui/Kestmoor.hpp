@@ -70,6 +70,7 @@ public:
     void Timer1_Timer();
     void List1_Click(int index, int row);
     void goRaces_Click();
+    void Newgame_Click();
     void Quit_Click();
 
 private:

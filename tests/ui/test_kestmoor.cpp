@@ -1,6 +1,7 @@
 #include "ui/Kestmoor.hpp"
 
 #include "data/gamefiles.hpp"
+#include "data/namelists.hpp"
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
@@ -174,4 +175,35 @@ TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
     EXPECT_GT(entered, 0);
     click(k.Label3);
     EXPECT_EQ(k.whatday->text(), "Showing races for day # 6");
+}
+
+TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
+    GameFolder f;
+    ensurenamelists(f.path());
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    ASSERT_TRUE(k.Newgame->isEnabled());
+    hub.dialogs.answers = {std::string("Bad, Name"), std::string("Kestmoor Farms")};
+    k.Newgame->trigger();
+    ASSERT_EQ(hub.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(hub.dialogs.prompts[0], "What is your stables name");
+    ASSERT_EQ(hub.dialogs.messages.size(), 1u) << "the comma is refused once";
+    EXPECT_TRUE(f.exists("horse.dat"));
+    EXPECT_TRUE(f.exists("day 365.scd"));
+    EXPECT_EQ(k.info->text(), "It is Day 1 in 2001      Kestmoor Farms Stables");
+    EXPECT_TRUE(k.lblAuction->isVisible());
+    EXPECT_FALSE(k.goRaces->isEnabled());
+    EXPECT_FALSE(k.lblLoading->isVisible());
+    EXPECT_EQ(k.Label1->text(), "770");
+    EXPECT_FALSE(k.Label4->text().isEmpty());
+    EXPECT_EQ(k.whatday->text(), "Showing races for day # 1");
+    EXPECT_EQ(k.hub().world.state.numhorses, 860);
+    EXPECT_EQ(k.hub().playertrainer, 0);
+
+    // Cancelling the box at a second new game leaves the game as it was.
+    auto before = f.snapshot();
+    hub.dialogs.answers = {std::nullopt};
+    k.Newgame->trigger();
+    EXPECT_EQ(f.snapshot(), before);
+    EXPECT_TRUE(k.Timer1->isActive());
 }
