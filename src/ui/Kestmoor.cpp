@@ -141,7 +141,9 @@ void Kestmoor::buildcontrols() {
             "QLabel { color: #ffe1a0; font-weight: bold; background: rgba(16, 24, 18, 170); padding: 3px; }");
         auto* list = new QListWidget;
         list->setObjectName(QString("List1_%1").arg(i));
-        list->setMinimumHeight(190);
+        // Ten posts, no scrolling.
+        list->setFixedHeight(10 * (list->fontMetrics().lineSpacing() + 3) + 2 * list->frameWidth() + 8);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         List1[static_cast<std::size_t>(i)] = list;
         connect(list, &QListWidget::itemClicked, this, [this, i, list](QListWidgetItem* item) {
             List1_Click(i, list->row(item));
@@ -149,7 +151,8 @@ void Kestmoor::buildcontrols() {
         grid->addWidget(Race[static_cast<std::size_t>(i)], row, col);
         grid->addWidget(list, row + 1, col);
     }
-    outer->addLayout(grid, 1);
+    outer->addLayout(grid);
+    outer->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     lblLoading = plainlabel("lblLoading", "Loading.........");

@@ -1,0 +1,103 @@
+// Plays a game folder forward without any window, through the same library calls the
+// windows make.
+//   trevalon-season [--new STABLENAME] [--seed N] (--days N | --seasons N) FOLDER
+#include "data/errors.hpp"
+#include "data/fileio.hpp"
+#include "data/namelists.hpp"
+#include "data/random.hpp"
+#include "data/text.hpp"
+#include "season/newgame.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: trevalon-season [--new STABLENAME] [--seed N] (--days N | --seasons N) FOLDER\n";
+    return 2;
+}
+
+std::uintmax_t folderbytes(const std::filesystem::path& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) total += e.file_size();
+    return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::string> newname;
+    std::optional<std::uint64_t> seed;
+    std::optional<long> days, seasons;
+    std::string folderarg;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (a == "--new") {
+            newname = value();
+            if (!newname) return usage();
+        } else if (a == "--seed" || a == "--days" || a == "--seasons") {
+            auto v = value();
+            if (!v) return usage();
+            char* end = nullptr;
+            long long n = std::strtoll(v->c_str(), &end, 10);
+            if (*end != '\0' || n < 0) return usage();
+            if (a == "--seed") seed = static_cast<std::uint64_t>(n);
+            if (a == "--days") days = static_cast<long>(n);
+            if (a == "--seasons") seasons = static_cast<long>(n);
+        } else if (!a.empty() && a[0] == '-') {
+            return usage();
+        } else if (folderarg.empty()) {
+            folderarg = a;
+        } else {
+            return usage();
+        }
+    }
+    if (folderarg.empty() || (days.has_value() == seasons.has_value())) return usage();
+    std::filesystem::path folder = folderarg;
+    trevalon::Rng rng;
+    if (seed)
+        rng.seed(*seed);
+    else
+        rng.seedfromclock();
+    auto started = std::chrono::steady_clock::now();
+    long played = 0;
+    try {
+        std::filesystem::create_directories(folder);
+        trevalon::ensurenamelists(folder);
+        if (newname) {
+            auto checked = trevalon::checkplayername(*newname);
+            if (!checked.name || checked.name->empty()) {
+                std::cerr << "trevalon-season: " << (checked.refusal.empty() ? "an empty stable name" : checked.refusal) << "\n";
+                return 2;
+            }
+            std::string problem = trevalon::checknamelists(folder);
+            if (!problem.empty()) {
+                std::cerr << "trevalon-season: " << problem << "\n";
+                return 1;
+            }
+            trevalon::createnewgame(folder, *checked.name, rng, {});
+        }
+        long wanted = days ? *days : 0;
+        if (wanted > 0 || (seasons && *seasons > 0)) {
+            std::cerr << "trevalon-season: playing race days is not in the game yet\n";
+            return 1;
+        }
+    } catch (const trevalon::FileError& e) {
+        std::cerr << "trevalon-season: " << e.what() << "\n";
+        return 1;
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("played %ld days in %.3f s; the folder holds %ju bytes\n", played, secs, folderbytes(folder));
+    return 0;
+}
