@@ -251,7 +251,20 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     encode(view.playerseason, history.data() + at);
 
     // --- The writes: staged beside their files, so a failure leaves the old files whole. ---
-    StagedRewrites batch;
+    // The record files are staged (and synced) first, while little else waits to reach the
+    // disk, but put in place after the history files.
+    StagedRewrites records;
+    // retired.dat before its count and both before horse.dat: a failure between them leaves
+    // a retired horse twice rather than not at all.
+    records.stage(folder / files::retired, encoderecords(retired, R, files::retired), true);
+    records.stage(folder / files::retiredcount, ItemWriter().numberline(R).bytes(), true);
+    records.stage(folder / files::horses, encoderecords(w.horses, numhorses, files::horses), true);
+    records.stage(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers), true);
+    records.stage(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers), true);
+    records.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables), true);
+    records.stage(folder / files::history, history, true);
+
+    StagedRewrites histories;
     for (const std::string& name : rollnames) {
         if (!namesafile(name)) continue;
         const fs::path current = folder / historyname(name);
@@ -264,21 +277,15 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         } else {
             previous = name + "\r\n";  // a horse without a history file had no races to keep
         }
-        batch.stage(folder / previousname(name), previous);
-        batch.stage(current, name + "\r\n");
+        // The previous season first: should the second rename fail, the season's file is
+        // still whole and the next try copies it again.
+        histories.stage(folder / previousname(name), previous);
+        histories.stage(current, name + "\r\n");
     }
-    // retired.dat before its count and both before horse.dat: a failure between them leaves
-    // a retired horse twice rather than not at all.
-    batch.stage(folder / files::retired, encoderecords(retired, R, files::retired), true);
-    batch.stage(folder / files::retiredcount, ItemWriter().numberline(R).bytes(), true);
-    batch.stage(folder / files::horses, encoderecords(w.horses, numhorses, files::horses), true);
-    batch.stage(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers), true);
-    batch.stage(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers), true);
-    batch.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables), true);
-    batch.stage(folder / files::history, history, true);
 
     appendtofile(folder / files::honours, honours.bytes());
-    batch.commit();
+    histories.commit();
+    records.commit();
 
     SeasonState next = w.state;
     next.theday = 1;
