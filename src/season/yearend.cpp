@@ -57,10 +57,17 @@ std::vector<std::string> namesinorder(const std::vector<R>& recs, const std::vec
     return out;
 }
 
+// Whether anything stands under the name: what is there is read, so that something that
+// cannot be read stops the close before anything is written.
+bool present(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
 // treva.ddd; without it there are no retired horses, unless retired.dat holds some, whose
 // count would then be unknown.
 int readretired(const fs::path& folder) {
-    if (fileexists(folder / files::retiredcount)) return readretiredcount(folder);
+    if (present(folder / files::retiredcount)) return readretiredcount(folder);
     std::error_code ec;
     const auto size = fileexists(folder / files::retired) ? fs::file_size(folder / files::retired, ec) : 0;
     if (!ec && size >= HorseRecord::length) throw FileError(files::retiredcount, "the file is missing");
@@ -116,7 +123,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     std::vector<HorseRecord> retired = loadrecords<HorseRecord>(folder / files::retired, R);
     // history.dat keeps the seasons after this one as they are; a file that ends before this
     // season (or is missing) grows to it, the seasons between reading as empty.
-    std::string history = fileexists(folder / files::history) ? readwholefile(folder / files::history) : std::string();
+    std::string history = present(folder / files::history) ? readwholefile(folder / files::history) : std::string();
 
     const int numhorses = w.state.numhorses;
     auto horse = [&](int i) -> HorseRecord& { return w.horses[static_cast<std::size_t>(i)]; };
@@ -269,10 +276,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         if (!namesafile(name)) continue;
         const fs::path current = folder / historyname(name);
         std::string previous;
-        std::error_code ec;
-        // Anything standing under the name is read, so a file that cannot be read stops the
-        // close here, before anything is put in place.
-        if (fs::exists(current, ec)) {
+        if (present(current)) {
             for (const std::string& line : splitlines(readwholefile(current))) previous += line + "\r\n";
         } else {
             previous = name + "\r\n";  // a horse without a history file had no races to keep
