@@ -62,6 +62,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Quit:
         case HubMenu::Newgame:
         case HubMenu::goRaces:
+        case HubMenu::Endyear:
             return true;
         default:
             return false;

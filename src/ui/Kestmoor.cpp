@@ -1,6 +1,7 @@
 #include "ui/Kestmoor.hpp"
 
 #include "season/newgame.hpp"
+#include "ui/frmEndofYear.hpp"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -75,6 +76,7 @@ void Kestmoor::buildmenus() {
     mnuRecords = action(mnuHistory, "mnuRecords", "Records");
     Auction->setEnabled(false);
 
+    connect(Endyear, &QAction::triggered, this, &Kestmoor::Endyear_Click);
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
@@ -282,6 +284,14 @@ void Kestmoor::Newgame_Click() {
         load();
     else
         Timer1->start();
+}
+
+void Kestmoor::Endyear_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::Endyear)) return;
+    Timer1->stop();
+    lblLoading->setVisible(true);
+    lblLoading->repaint();
+    openwindow<frmEndofYear>(ctx_, this);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }
