@@ -83,7 +83,9 @@ struct Season {
     SeasonJobsResult run(int day, bool whole = true) { return runseasonjobs(path(), world, day, whole); }
     std::string read(const std::string& name) const { return folder.read(name); }
     Entries entries(int day) const { return readentries(path(), day); }
-    std::vector<HorseRecord> stored() const { return loadrecords<HorseRecord>(path() / files::horses, world.state.numhorses); }
+    std::vector<HorseRecord> stored() const {
+        return loadrecords<HorseRecord>(path() / files::horses, world.state.numhorses);
+    }
 };
 
 std::string numberlines(const std::vector<int>& v) {
@@ -162,7 +164,8 @@ std::int64_t keyof(const HorseRecord& h, Key k) {
     return k == Key::careerprize ? h.careerprize : k == Key::points ? h.points : h.prize;
 }
 bool keyiscondition(Key k, Condition c) {
-    return (k == Key::careerprize && c == Condition::careerprizemost99999) || (k == Key::prize && c == Condition::prizemost500);
+    return (k == Key::careerprize && c == Condition::careerprizemost99999) ||
+           (k == Key::prize && c == Condition::prizemost500);
 }
 
 class EveryDraw : public ::testing::TestWithParam<DrawCase> {};
@@ -225,7 +228,8 @@ TEST_P(EveryDraw, TakesTheFittingHorsesByTheKeyIntoItsListItsSlotsAndTheNews) {
 
     std::vector<int> expected = fits;
     std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-        return keyof(s.world.horses[static_cast<std::size_t>(a)], c.key) > keyof(s.world.horses[static_cast<std::size_t>(b)], c.key);
+        const auto& hs = s.world.horses;
+        return keyof(hs[static_cast<std::size_t>(a)], c.key) > keyof(hs[static_cast<std::size_t>(b)], c.key);
     });
     expected = padto(expected, static_cast<std::size_t>(c.count));
 
@@ -562,10 +566,11 @@ TEST(HeatFinishers, EachHeatListsItsPlacesTheGroupsFirstWinnerStartingTheFile) {
     };
     const Write writes[] = {{50, 1, true}, {50, 2, true}, {50, 3, false}, {51, 1, true}, {51, 2, true}, {55, 1, false},
                             {91, 1, true}, {91, 5, true}, {91, 6, false}, {92, 1, true}, {96, 1, false}, {0, 1, false}};
-    for (const Write& w : writes)
-        EXPECT_EQ(writeheatfinisher(f.path(), w.code, w.place, w.place + 10 * (w.code % 10), name20("N" + std::to_string(w.code) + "-" + std::to_string(w.place))),
-                  w.written)
+    for (const Write& w : writes) {
+        const std::string name = name20("N" + std::to_string(w.code) + "-" + std::to_string(w.place));
+        EXPECT_EQ(writeheatfinisher(f.path(), w.code, w.place, w.place + 10 * (w.code % 10), name), w.written)
             << w.code << " place " << w.place;
+    }
     EXPECT_EQ(f.read("pacing3.ddd"), name20("N50-1") + "\r\n" + name20("N50-2") + "\r\n" + name20("N51-1") + "\r\n" +
                                          name20("N51-2") + "\r\n");
     EXPECT_EQ(f.read("pacing4.ddd"), numberlines({11, 15, 21}));
@@ -593,13 +598,13 @@ TEST(QualifyPacers, RanksEachAgeByPointsWritesTheNamesTheNewsAndTheMarks) {
     };
     const int baby1 = add(horse(pacer, 2), 5);
     const int baby2 = add(horse(pacer, 2, 1), 9);
-    const int three = add(horse(pacer, 3), 0);
+    const int three = add(horse(pacer, 3, 1), 0);
     const int trot = add(horse(trotter, 2), 50);
     HorseRecord freed = horse(pacer, 4);
     freed.nextday = freeslotday;
     const int freeslot = add(freed, 300);
     std::vector<int> older;
-    for (int k = 0; k < 49; ++k) older.push_back(add(horse(pacer, 4 + k % 5), 100 + k));
+    for (int k = 0; k < 49; ++k) older.push_back(add(horse(pacer, 4 + k % 5, k == 7 ? 1 : 2), 100 + k));
     const int tiedfirst = add(horse(pacer, 6), 10);
     const int tiedsecond = add(horse(pacer, 5, 1), 10);
     Season s(hs);
@@ -629,8 +634,11 @@ TEST(QualifyPacers, RanksEachAgeByPointsWritesTheNamesTheNewsAndTheMarks) {
     EXPECT_EQ(p3[48], name20("Horse " + std::to_string(older.front())));
     EXPECT_EQ(p3[49], name20("Horse " + std::to_string(tiedfirst)));
 
-    EXPECT_EQ(s.read(files::paper),
-              paperheader + newsitem("Day # 170 -Horse " + std::to_string(baby2) + " has qualified for the Baby Racer Series"));
+    const std::string news =
+        newsitem("Day # 170 -Horse " + std::to_string(baby2) + " has qualified for the Baby Racer Series") +
+        newsitem("Day # 170 -Horse " + std::to_string(three) + " has qualified for the KMR Championship") +
+        newsitem("Day # 170 -Horse " + std::to_string(older[7]) + " has qualified for the KMR Pacing Championship");
+    EXPECT_EQ(s.read(files::paper), paperheader + news);
 
     std::vector<int> expect(hs.size() + 1, 0);
     expect[static_cast<std::size_t>(baby1)] = 1;
@@ -651,9 +659,7 @@ TEST(QualifyPacers, RanksEachAgeByPointsWritesTheNamesTheNewsAndTheMarks) {
     // A second load writes the same lists and the news item again.
     r = s.run(170);
     EXPECT_EQ(s.read("pacing1.ddd"), p1);
-    EXPECT_EQ(s.read(files::paper),
-              paperheader + newsitem("Day # 170 -Horse " + std::to_string(baby2) + " has qualified for the Baby Racer Series") +
-                  newsitem("Day # 170 -Horse " + std::to_string(baby2) + " has qualified for the Baby Racer Series"));
+    EXPECT_EQ(s.read(files::paper), paperheader + news + news);
 }
 
 TEST(QualifyPacers, AHorseFileReadShortIsNotWrittenOverOnDay170Or191) {
@@ -736,7 +742,8 @@ TEST(FillPacingFinals, MarksTheHeatFinishersAndPlacesTheFirstTenOfEachInTheFinal
     hs[58].seriesentry = 30;  // an earlier finalist mark beyond the first ten
     Season s(hs);
     auto run = [&](int code, int places, int first) {
-        for (int p = 1; p <= places; ++p) writeheatfinisher(s.path(), code, p, 0, name20("Horse " + std::to_string(first + p - 1)));
+        for (int p = 1; p <= places; ++p)
+            writeheatfinisher(s.path(), code, p, 0, name20("Horse " + std::to_string(first + p - 1)));
     };
     run(60, 5, 1);
     run(61, 5, 6);
