@@ -6,6 +6,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "season/entries.hpp"
+#include "season/seasonjobs.hpp"
 
 namespace trevalon {
 
@@ -158,8 +159,9 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
         }
         hubshowraces(hub);
     }
-    // 13: the season jobs of the day run here once they exist.
+    // 13: the jobs fixed to the day run again at every load, list files and news included.
     hub.newsflag = 0;
+    hub.newsflag = runseasonjobs(folder, w, hub.theday, hub.horsesread).newsflag;
     // 14
     if (hub.newsflag == 1) c.Label7 = true;
     // 15

@@ -207,3 +207,21 @@ TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
     EXPECT_EQ(f.snapshot(), before);
     EXPECT_TRUE(k.Timer1->isActive());
 }
+
+TEST(KestmoorWindow, AnInvitationOfAPlayersHorseShowsTheNoticeAtEveryLoad) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 23;  // the day the Zippy Chippy Classic of day 30 is drawn; horses 4 and 8 are the player's
+    w.writeto(f);
+    writeentries(f.path(), 30, Entries{});
+    writepaperheader(f.path(), newgamepaperheader);
+    OpenHub hub(f);
+    EXPECT_TRUE(hub.window->Label7->isVisible());
+    EXPECT_TRUE(hub.window->Picture1->isVisible());
+    std::string once = f.read(files::paper);
+    hub.window->load();
+    EXPECT_TRUE(hub.window->Label7->isVisible());
+    std::string twice = f.read(files::paper);
+    std::string item = once.substr(std::string("Trevalon Raceway News!\r\n").size());
+    EXPECT_EQ(twice, once + item) << "the day's news lines are appended again";
+}
