@@ -82,9 +82,7 @@ const char* liststyle =
 
 // ---- Column headings ----
 
-ChartHeadings::ChartHeadings(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+ChartHeadings::ChartHeadings(QWidget* parent) : QWidget(parent) {}
 
 void ChartHeadings::addheading(QWidget* column, const QString& text) { headings_.emplace_back(column, text); }
 
