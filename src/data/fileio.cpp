@@ -14,6 +14,7 @@ namespace trevalon {
 namespace {
 
 std::atomic<std::uint64_t> syncs{0};
+std::atomic<std::uint64_t> written{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
 std::string errnotext() { return std::strerror(errno); }
@@ -30,6 +31,7 @@ void writeall(int fd, std::string_view bytes, const fs::path& file) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    written += bytes.size();
 }
 
 }  // namespace
@@ -161,5 +163,7 @@ void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view 
 }
 
 std::uint64_t syncedfilecount() { return syncs.load(); }
+
+std::uint64_t byteswritten() { return written.load(); }
 
 }  // namespace trevalon

@@ -55,4 +55,7 @@ private:
 // How many files writefileatomic has synced to disk since the program started (benchmarks report it).
 std::uint64_t syncedfilecount();
 
+// How many bytes the game has written to its files since the program started.
+std::uint64_t byteswritten();
+
 }  // namespace trevalon
