@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trevalon {
 
@@ -31,7 +32,10 @@ constexpr int starttop = 4200;
 constexpr int lanewidth = 120;
 constexpr int finishtop = 2280;
 
-bool within(int a, int b, int distance) { return a - b > -distance && a - b < distance; }
+// The lane and top of a place in the field that no traffic test may meet.
+constexpr int nolane = std::numeric_limits<int>::min();
+constexpr int notop = std::numeric_limits<int>::min();
+static_assert(raceposts <= 16, "the field holds every post");
 
 // The margin fractions for the fifths digit, in hundredths of a length.
 constexpr std::array<int, 5> marginfraction{0, 22, 44, 66, 88};
@@ -269,7 +273,8 @@ std::span<const Finisher> Race::tick(Rng& rng) {
     if (over_) return {};
     ++ticks_;
     clockstep();
-    for (std::size_t i = 0; i < runners_.size(); ++i) turn(i, rng);
+    readfield();
+    for (std::size_t i = 0; i < runners_.size(); ++i) runturn(i, rng);
     if (placecount_ >= runnercount())
         over_ = true;
     else if (ticks_ >= ticklimit_)
@@ -326,13 +331,45 @@ int Race::speedof(int post) const {
     return r ? r->speed : 0;
 }
 
-// Whether another runner in `lane` has its left (byleft) or top within `distance` of `at`.
-bool Race::lanebusy(const Runner& self, int lane, bool byleft, int at, int distance) const {
-    for (const Runner& o : runners_) {
-        if (&o == &self || o.lane != lane) continue;
-        if (within(byleft ? o.left : o.top, at, distance)) return true;
+void Race::readfield() {
+    lanes_.fill(nolane);
+    tops_.fill(notop);
+    lefts_.fill(0);
+    late_ = 0;
+    for (std::size_t i = 0; i < runners_.size() && i < fieldsize; ++i) {
+        const Runner& r = runners_[i];
+        lanes_[i] = r.lane;
+        lefts_[i] = r.left;
+        tops_[i] = r.top;
+        if (r.tracksection >= 7) ++late_;
     }
-    return false;
+}
+
+// Whether another runner in `lane` has its `at` (its left or its top) between `above` and
+// `below`, both excluded. The runner whose turn it is stands in no lane for these tests.
+// The tests run over the whole field without a branch; that is what makes them cheap.
+bool Race::anyinlane(int lane, const int* at, int above, int below) const {
+    int hit = 0;
+    for (std::size_t i = 0; i < fieldsize; ++i) hit |= (lanes_[i] == lane) & (at[i] > above) & (at[i] < below);
+    return hit != 0;
+}
+
+bool Race::anyinlane(int lane, int topabove, int topbelow, int leftabove) const {
+    int hit = 0;
+    for (std::size_t i = 0; i < fieldsize; ++i)
+        hit |= (lanes_[i] == lane) & (tops_[i] > topabove) & (tops_[i] < topbelow) & (lefts_[i] > leftabove);
+    return hit != 0;
+}
+
+bool Race::anyabove(int top) const {
+    int hit = 0;
+    for (std::size_t i = 0; i < fieldsize; ++i) hit |= tops_[i] > top;
+    return hit != 0;
+}
+
+// Whether another runner in `lane` has its left (byleft) or top within `distance` of `at`.
+bool Race::lanebusy(const Runner&, int lane, bool byleft, int at, int distance) const {
+    return anyinlane(lane, byleft ? lefts_.data() : tops_.data(), at - distance, at + distance);
 }
 
 void Race::stepsize(Runner& r, Rng& rng) {
@@ -616,12 +653,20 @@ void Race::stopatlimit() {
 // --- A runner's turn ------------------------------------------------------------------
 
 void Race::turn(std::size_t index, Rng& rng) {
+    readfield();
+    runturn(index, rng);
+}
+
+void Race::runturn(std::size_t index, Rng& rng) {
     Runner& r = runners_[index];
     if (r.finishedflag) {
         // Parked off the oval; it keeps its section and nothing else about it changes.
         r.top = 0;
+        tops_[index] = 0;
         return;
     }
+    lanes_[index] = nolane;
+    tops_[index] = notop;
     const int w = speedfactor_;
     const int before = r.tracksection;
 
@@ -657,12 +702,8 @@ void Race::turn(std::size_t index, Rng& rng) {
     r.energy -= w;
     if (r.energy < 4) r.energy = 4;
 
-    if (!stretchdrive_) {
-        int late = 0;
-        for (const Runner& o : runners_)
-            if (o.tracksection >= 7) ++late;
-        if (late == runnercount() - 1) stretchdrive_ = true;
-    }
+    late_ += (r.tracksection >= 7 ? 1 : 0) - (before >= 7 ? 1 : 0);
+    if (!stretchdrive_ && late_ == runnercount() - 1) stretchdrive_ = true;
 
     stepsize(r, rng);
     int& step = stepsize_;
@@ -673,11 +714,7 @@ void Race::turn(std::size_t index, Rng& rng) {
                 step -= 4;
                 r.energy += 3;
             }
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.top < r.top && within(o.top, r.top, 136) &&
-                    o.top + 97 > r.top - step)
-                    blocked = true;
+            const bool blocked = anyinlane(r.lane, tops_.data(), std::max(r.top - 136, r.top - step - 97), r.top);
             if (!blocked) r.top -= step;
             if (r.lane > 1 && !lanebusy(r, r.lane - 1, false, r.top + step, 136)) {
                 --r.lane;
@@ -694,9 +731,7 @@ void Race::turn(std::size_t index, Rng& rng) {
         case 3: {
             if (r.values.fqpos == 0 && r.left < 8281) quartercall(r);
             if (r.lane > 2) step -= 3;
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.left < r.left && within(o.left, r.left, 136)) blocked = true;
+            const bool blocked = anyinlane(r.lane, lefts_.data(), r.left - 136, r.left);
             if (!blocked) r.left -= step;
             if (!r.pulledout && r.lane > 1 && !lanebusy(r, r.lane - 1, true, r.left, 85)) {
                 --r.lane;
@@ -728,11 +763,7 @@ void Race::turn(std::size_t index, Rng& rng) {
             if (sqpos > 1 && r.basestep < 8) step += 1;
             if (r.breakcount > 0) r.basestep = 5;
 
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.top > r.top && within(o.top, r.top, 80) &&
-                    o.top - 80 < r.top + step)
-                    blocked = true;
+            const bool blocked = anyinlane(r.lane, tops_.data(), r.top, std::min(r.top + 80, r.top + step + 80));
             if (!blocked) r.top += step;
             if (r.lane == 2 && r.basestep < 9 && r.top > 2420 && r.breakcount < 1 &&
                 !lanebusy(r, 1, false, r.top, 86)) {
@@ -743,9 +774,7 @@ void Race::turn(std::size_t index, Rng& rng) {
                 --r.lane;
                 r.left += lanewidth;
             }
-            bool lowest = true;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.top > r.top) lowest = false;
+            const bool lowest = !anyabove(r.top);
             if (lowest && r.lane == 2 && !lanebusy(r, 1, false, r.top, 96)) {
                 r.lane = 1;
                 r.left += lanewidth;
@@ -784,9 +813,7 @@ void Race::turn(std::size_t index, Rng& rng) {
         }
         case 7: {
             if (r.values.tqpos == 0 && r.top > 5879 && r.left > 6839) threequartercall(r);
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.left > r.left && within(o.left, r.left, 80)) blocked = true;
+            const bool blocked = anyinlane(r.lane, lefts_.data(), r.left, r.left + 80);
             if (!blocked) r.left += step;
             if (r.lane > 1 && r.basestep < 7 && !lanebusy(r, r.lane - 1, true, r.left, 90)) {
                 --r.lane;
@@ -800,11 +827,7 @@ void Race::turn(std::size_t index, Rng& rng) {
             break;
         }
         case 8: {
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.top < r.top && o.left > r.left && within(o.top, r.top, 60) &&
-                    o.top + 55 > r.top - step)
-                    blocked = true;
+            const bool blocked = anyinlane(r.lane, std::max(r.top - 60, r.top - step - 55), r.top, r.left);
             if (!blocked) {
                 const int d = r.lane == 1 ? step - 1 : r.lane == 2 ? step + 1 : step + 2;
                 r.left += d;
@@ -816,11 +839,7 @@ void Race::turn(std::size_t index, Rng& rng) {
             if (r.lane >= 1 && r.lane <= 5) r.left = startleft + lanewidth * (r.lane - 1);
             if (r.values.strpos == 0 && r.top < 5160) stretchcall(r);
             if (r.values.strpos > 5) step += 3;
-            bool blocked = false;
-            for (const Runner& o : runners_)
-                if (&o != &r && o.lane == r.lane && o.top < r.top && within(o.top, r.top, 76) &&
-                    o.top + 76 > r.top - step)
-                    blocked = true;
+            const bool blocked = anyinlane(r.lane, tops_.data(), std::max(r.top - 76, r.top - step - 76), r.top);
             if (!blocked) r.top -= step;
             if (blocked && !lanebusy(r, r.lane + 1, false, r.top + step, 76)) {
                 ++r.lane;
@@ -833,6 +852,9 @@ void Race::turn(std::size_t index, Rng& rng) {
     }
 
     if (r.lapflag && !r.finishedflag && r.top < finishtop) cross(r, &rng, false);
+    lanes_[index] = r.lane;
+    lefts_[index] = r.left;
+    tops_[index] = r.top;
 }
 
 }  // namespace trevalon

@@ -187,7 +187,9 @@ private:
     Race() = default;
 
     void clockstep();
-    void turn(std::size_t index, Rng& rng);
+    void turn(std::size_t index, Rng& rng);  // a single turn, with the field read afresh
+    void runturn(std::size_t index, Rng& rng);
+    void readfield();
     void stepsize(Runner& r, Rng& rng);
     void quartercall(Runner& r);
     void halfcall(Runner& r, Rng& rng);
@@ -198,6 +200,9 @@ private:
     const Runner& leader(const Runner& self) const;
     int speedof(int post) const;
     bool lanebusy(const Runner& self, int lane, bool byleft, int at, int within) const;
+    bool anyinlane(int lane, const int* at, int above, int below) const;
+    bool anyinlane(int lane, int topabove, int topbelow, int leftabove) const;
+    bool anyabove(int top) const;
 
     int day_ = 0, racenumber_ = 0, racecode_ = 0, trackroll_ = 0;
     bool highspeed_ = false;
@@ -227,6 +232,14 @@ private:
     bool over_ = false;
     int stepsize_ = 0;  // of the turn being made
     int energyband_ = 0;
+
+    // The traffic tests ask every turn where the other runners stand, so their lanes and dots
+    // are also kept side by side, read from the runners at each tick and kept up with every
+    // turn. The runner whose turn it is, and the places past the last runner, stand in no lane
+    // and above the oval, so that no test meets them.
+    static constexpr std::size_t fieldsize = 16;
+    alignas(64) std::array<int, fieldsize> lanes_{}, lefts_{}, tops_{};
+    int late_ = 0;  // runners in section 7 or beyond
 };
 
 // Runs the race to its end without a pause, handing each finisher to `onfinish` as it
