@@ -1,6 +1,7 @@
 #include "ui/Kestmoor.hpp"
 
 #include "season/newgame.hpp"
+#include "ui/Main.hpp"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -256,8 +257,7 @@ void Kestmoor::goRaces_Click() {
         });
     });
     if (ctx_.ended) return;
-    // Until the raceway is there, the hub comes back on the same day with the new entries.
-    load();
+    openwindow<Main>(ctx_, this);
 }
 
 void Kestmoor::Newgame_Click() {

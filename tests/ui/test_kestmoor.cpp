@@ -1,10 +1,12 @@
 #include "ui/Kestmoor.hpp"
+#include "ui/Main.hpp"
 
 #include "data/gamefiles.hpp"
 #include "data/namelists.hpp"
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,11 +155,12 @@ TEST(KestmoorWindow, ShowsTheDayAndMovesThroughTheSeason) {
     EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
 }
 
-TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
+TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndOpensTheRaceway) {
     GameFolder f;
     SmallWorld w;
     w.day = 5;
     w.writeto(f);
+    writerecordbook(f.path(), RecordBook{});
     for (int d = 1; d <= 12; ++d) {
         writeracecard(f.path(), d, std::vector<int>(12, 3));
         writeentries(f.path(), d, Entries{});
@@ -166,15 +169,24 @@ TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
     ui::Kestmoor& k = *hub.window;
     ASSERT_TRUE(k.goRaces->isEnabled());
     k.goRaces->trigger();
-    EXPECT_FALSE(k.lblLoading->isVisible());
-    EXPECT_TRUE(k.Timer1->isActive());
     int entered = 0;
     for (int d = 6; d <= 10; ++d)
         for (const auto& race : readentries(f.path(), d))
             for (int post : race) entered += post > 0;
     EXPECT_GT(entered, 0);
-    click(k.Label3);
-    EXPECT_EQ(k.whatday->text(), "Showing races for day # 6");
+    EXPECT_TRUE(hub.dialogs.criticals.empty());
+
+    // The raceway takes over on the same day; the hub is gone and presses nothing more.
+    ui::Main* raceway = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<ui::Main*>(top); m && m->isVisible()) raceway = m;
+    ASSERT_NE(raceway, nullptr);
+    EXPECT_EQ(raceway->raceway().world.state.theday, 5);
+    EXPECT_EQ(raceway->raceway().numrace, 0);
+    EXPECT_FALSE(k.isVisible());
+    EXPECT_FALSE(k.Timer1->isActive());
+    // Gone without its close box, so the day is not run here.
+    delete raceway;
 }
 
 TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
