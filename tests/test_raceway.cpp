@@ -155,6 +155,11 @@ TEST(RacewayPress, SevenRunnersRaceAndSixAreSkipped) {
     EXPECT_FALSE(rw.lblviewpast[1]);
     EXPECT_EQ(rw.lblviewpast, (std::array<bool, 12>{true, false, true, true, false, false, false, false, false,
                                                      false, false, true}));
+    EXPECT_EQ(readchartfile(f.path(), 5, 1).size(), 7u);
+    EXPECT_FALSE(f.exists(chartfilename(5, 2))) << "a skipped race writes no chart";
+    EXPECT_EQ(readchartfile(f.path(), 5, 12).size(), 7u);
+    EXPECT_TRUE(f.exists(historyfilename(name20(1))));
+    EXPECT_FALSE(f.exists(historyfilename(name20(8))));
     // The six of race 2 (horses 8..13) are no longer entered, though they did not run.
     World after = loadworld(f.path());
     for (int h = 8; h <= 13; ++h) EXPECT_EQ(after.horses[static_cast<std::size_t>(h)].nextday, 0) << h;
@@ -217,6 +222,8 @@ TEST(RacewayPress, AnAlwaysWatchedRunnerStopsTheChain) {
         if (rw.race && !rw.tote.lblfq.empty()) quartershown = true;
     }
     EXPECT_TRUE(quartershown) << "the calls reach the board as they happen";
+    EXPECT_EQ(readtransfer(f.path()), (ChartChoice{5, 5})) << "the race just run is the chart to show";
+    EXPECT_EQ(readchartfile(f.path(), 5, 5).size(), 10u);
     EXPECT_GT(ticks, 100);
     EXPECT_EQ(s, RacewayState::waiting) << "still unticked: race 6 waits for the player";
     EXPECT_EQ(rw.numrace, 6);

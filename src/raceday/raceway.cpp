@@ -7,6 +7,7 @@
 #include "data/textio.hpp"
 #include "raceday/chartfiles.hpp"
 #include "raceday/dayend.hpp"
+#include "raceday/settlement.hpp"
 #include "season/racecodes.hpp"
 
 #include <algorithm>
@@ -60,20 +61,17 @@ void cardrow(Raceway& rw, int p, int h) {
 
 // A runner as it crosses the line.
 void payfinisher(Raceway& rw, const Race& race, const Finisher& f) {
-    (void)race;
-    if (!rw.Showhorses)
-        rw.List1.push_back(signednumber(f.place) + " " + padded(horseat(rw, f.horse).name, 20));
+    const RaceSettlement settled = settle(rw.folder, rw.world, rw.book, race, f);
+    if (!rw.Showhorses) rw.List1.push_back(settled.listline);
 }
 
-// The end of the race, once its last runner is in.
+// The end of the race, once its last runner is in; the claims of a claiming race with the
+// boxes the player ticked are settled here too.
 void endrace(Raceway& rw, const Race& race, Rng& rng) {
-    (void)race;
-    if (rw.Claimhorse.claimflag == 1)
-        settleclaims(rw.folder, rw.world, rw.world.state.theday, rw.racecode[static_cast<std::size_t>(rw.numrace)],
-                     cardposts(rw), rw.Claimhorse.ticked, rng);
-    rw.autoannounce.clear();
-    if (!rw.Showhorses) rw.chartwindow = true;
-    rw.lblviewpast[static_cast<std::size_t>(rw.numrace - 1)] = true;
+    const EndOfRace end = endofrace(rw.folder, rw.world, race, rw.Claimhorse.ticked, rng, rw.Showhorses);
+    rw.autoannounce = end.autoannounce;
+    if (end.openpostrace) rw.chartwindow = true;
+    if (end.lblviewpast >= 0 && end.lblviewpast < 12) rw.lblviewpast[static_cast<std::size_t>(end.lblviewpast)] = true;
 }
 
 // ---- runrace ---------------------------------------------------------------------------

@@ -124,8 +124,11 @@ TEST(MainWindow, OnePressRunsTheDayUnwatchedAndTheHubOpensOnTheNextDay) {
     EXPECT_NE(m.lblfq->text(), "");
     EXPECT_EQ(m.List1->count(), 0);
     EXPECT_EQ(m.Claimhorse[0]->text(), "Non claiming race");
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(!m.lblviewpast[static_cast<std::size_t>(i)]->isHidden(), i != 1) << i;
+        EXPECT_EQ(f.exists(chartfilename(5, i + 1)), i != 1) << i;
+    }
+    EXPECT_EQ(readchartfile(f.path(), 5, 12).size(), 10u);
 
     // The raceway handed over to the hub, which opened on the new day.
     EXPECT_FALSE(m.isVisible());
@@ -176,6 +179,7 @@ TEST(MainWindow, AWatchedRaceRunsOnTheOvalWithEveryControlWaiting) {
     EXPECT_TRUE(moved);
     EXPECT_TRUE(quarter) << "the quarter time went up during the race";
     EXPECT_TRUE(listed) << "the winner went on the finish list as it crossed";
+    EXPECT_EQ(readchartfile(f.path(), 5, 1).size(), 10u);
     EXPECT_EQ(charts, 1) << "the chart window opens after a watched race";
     EXPECT_TRUE(m.Command3->isEnabled());
     EXPECT_TRUE(m.Timer1->isActive());
