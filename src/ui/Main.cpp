@@ -53,7 +53,7 @@ QFrame* panel(const QString& name) {
     auto* f = new QFrame;
     f->setObjectName(name);
     f->setStyleSheet("QFrame#" + name +
-                     " { background: rgba(14, 22, 17, 205); border: 1px solid #6d7d5a; border-radius: 8px; }");
+                     " { background: rgba(14, 22, 17, 246); border: 1px solid #6d7d5a; border-radius: 8px; }");
     return f;
 }
 
@@ -225,10 +225,11 @@ void OvalView::paintEvent(QPaintEvent*) {
     pond.setColorAt(1, QColor(40, 86, 130));
     p.setBrush(pond);
     p.drawEllipse(place(7560, 3000), 520 * s, 820 * s);
-    p.setBrush(QColor(206, 70, 72));
-    for (int i = 0; i < 7; ++i) p.drawEllipse(place(7250 + i * 110, 4700 + (i % 2) * 80), 45 * s, 45 * s);
-    p.setBrush(QColor(240, 212, 90));
-    for (int i = 0; i < 6; ++i) p.drawEllipse(place(7300 + i * 110, 4860 - (i % 2) * 80), 40 * s, 40 * s);
+    // The judges' stand beside the finish, inside the rail.
+    p.setBrush(QColor(236, 230, 212));
+    p.drawRect(QRectF(place(8700, 2050), place(8980, 2420)));
+    p.setBrush(QColor(150, 40, 40));
+    p.drawRect(QRectF(place(8660, 1990), place(9020, 2070)));
 
     // The lanes, faintly, along the straights where the field spreads.
     p.setPen(QPen(QColor(255, 255, 255, 34), 1.0, Qt::DashLine));
@@ -280,6 +281,7 @@ void Main::buildcontrols() {
     back->setStyleSheet(QString("QLabel { color: %1; } QCheckBox { color: %1; }").arg(cream));
 
     auto* root = new QHBoxLayout(back);
+    const QString heading = "QLabel { color: #ffd27a; font-size: 13px; font-weight: bold; letter-spacing: 1px; }";
     root->setContentsMargins(14, 12, 14, 12);
     root->setSpacing(12);
 
@@ -310,16 +312,34 @@ void Main::buildcontrols() {
     Label2 = label("Label2", claimhelptext, "QLabel { color: #c9b98a; font-size: 11px; }");
     Label2->setWordWrap(true);
 
+    Label11 = label("Label11", viewpastheading, "QLabel { color: #c9b98a; font-size: 12px; font-weight: bold; }");
+    auto* pastrow = new QHBoxLayout;
+    pastrow->setSpacing(5);
+    pastrow->addWidget(Label11);
+    pastrow->addSpacing(8);
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new ClickLabel(QString::number(i + 1));
+        l->setObjectName(QString("lblviewpast_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(36, 24);
+        l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(60, 50, 30, 200); border: 1px solid #8a7a4a;"
+                         " border-radius: 4px; font-weight: bold; }");
+        lblviewpast[static_cast<std::size_t>(i)] = l;
+        pastrow->addWidget(l);
+        connect(l, &ClickLabel::clicked, this, [this, i] { lblviewpast_Click(i); });
+    }
+    pastrow->addStretch(1);
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
     for (int p = 0; p < 10; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        const int row = 2 * p;
+        const int row = 3 * p + 1;
         auto* key = new QFrame;
         key->setObjectName(QString("Shape2_%1").arg(p));
-        key->setFixedSize(22, 22);
-        key->setStyleSheet(QString("QFrame { background: %1; border: 1px solid #111; border-radius: 11px; }")
+        key->setFixedSize(24, 24);
+        key->setStyleSheet(QString("QFrame { background: %1; border: 1px solid #111; border-radius: 12px; }")
                                .arg(dotcolour(p).name()));
         Shape2[i] = key;
         auto* postnumber = label(QString("post_%1").arg(p), QString::number(p + 1),
@@ -327,55 +347,68 @@ void Main::buildcontrols() {
 
         horseinrace[i] = new ClickLabel;
         horseinrace[i]->setObjectName(QString("horseinrace_%1").arg(p));
-        horseinrace[i]->setFont(monofont(14, true));
+        horseinrace[i]->setFont(monofont(16, true));
         horseinrace[i]->setStyleSheet("QLabel { color: #fff6dc; }");
-        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; font-size: 11px; }");
-        jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; font-size: 12px; }");
+        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; font-size: 12px; }");
+        jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; }");
         jockeyracing[i]->setFont(monofont(12));
-        jockeyracing[i]->setMinimumWidth(170);
-        records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; font-size: 10px; }");
-        records[i]->setFont(monofont(10));
+        records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; }");
+        records[i]->setFont(monofont(12));
+        // The counts stand under the heading's columns: "Rc  Wn Pl Sw".
         auto counts = new QHBoxLayout;
         counts->setSpacing(0);
-        for (auto* arr : {&horraces, &horwins, &horplace, &horshow}) {
-            static const char* names[] = {"horraces", "horwins", "horplace", "horshow"};
-            const int which = arr == &horraces ? 0 : arr == &horwins ? 1 : arr == &horplace ? 2 : 3;
-            QLabel* l = label(QString("%1_%2").arg(names[which]).arg(p));
+        counts->setContentsMargins(0, 0, 0, 0);
+        const QFontMetrics columnfont(monofont(12));
+        const std::array<int, 4> columns{4, 3, 3, 2};
+        const std::array<const char*, 4> countnames{"horraces", "horwins", "horplace", "horshow"};
+        const std::array<std::array<QLabel*, 10>*, 4> countarrays{&horraces, &horwins, &horplace, &horshow};
+        for (std::size_t c = 0; c < 4; ++c) {
+            QLabel* l = label(QString("%1_%2").arg(countnames[c]).arg(p));
             l->setFont(monofont(12, true));
-            l->setFixedWidth(24);
-            (*arr)[i] = l;
+            l->setFixedWidth(columnfont.horizontalAdvance(QString(columns[c], 'x')));
+            (*countarrays[c])[i] = l;
             counts->addWidget(l);
         }
         counts->addStretch(1);
         horprize[i] = label(QString("horprize_%1").arg(p), {}, "QLabel { color: #a8e0a0; font-weight: bold; }");
-        horprize[i]->setFont(monofont(13, true));
+        horprize[i]->setFont(monofont(14, true));
         horprize[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        horprize[i]->setMinimumWidth(90);
+        horprize[i]->setMinimumWidth(86);
         Claimhorse[i] = new QCheckBox;
         Claimhorse[i]->setObjectName(QString("Claimhorse_%1").arg(p));
-        Claimhorse[i]->setFont(monofont(11));
-        Claimhorse[i]->setMinimumWidth(200);
+        Claimhorse[i]->setFont(monofont(12));
+        Claimhorse[i]->setMinimumWidth(170);
+
+        auto* who = new QHBoxLayout;
+        who->setSpacing(10);
+        who->setContentsMargins(0, 0, 0, 0);
+        theowner[i]->setMinimumWidth(QFontMetrics(theowner[i]->font()).horizontalAdvance(QString(13, 'M')) * 7 / 10);
+        who->addWidget(theowner[i]);
+        who->addWidget(jockeyracing[i], 1);
 
         auto* keybox = new QVBoxLayout;
         keybox->setSpacing(0);
         keybox->addWidget(key, 0, Qt::AlignHCenter);
         keybox->addWidget(postnumber, 0, Qt::AlignHCenter);
+        keybox->addStretch(1);
         grid->addLayout(keybox, row, 0, 2, 1);
         grid->addWidget(horseinrace[i], row, 1);
-        grid->addWidget(theowner[i], row + 1, 1);
-        grid->addWidget(jockeyracing[i], row, 2, 2, 1);
-        grid->addWidget(records[i], row, 3);
-        grid->addLayout(counts, row + 1, 3);
-        grid->addWidget(horprize[i], row, 4, 2, 1);
-        grid->addWidget(Claimhorse[i], row, 5, 2, 1);
-        grid->setRowMinimumHeight(row, 22);
-        grid->setRowMinimumHeight(row + 1, 22);
+        grid->addLayout(who, row + 1, 1);
+        grid->addWidget(records[i], row, 2);
+        grid->addLayout(counts, row + 1, 2);
+        grid->addWidget(horprize[i], row, 3, 2, 1);
+        grid->addWidget(Claimhorse[i], row, 4, 2, 1);
+        grid->setRowMinimumHeight(row, 24);
+        grid->setRowMinimumHeight(row + 1, 20);
+        if (p < 9) grid->setRowMinimumHeight(row + 2, 22);
         connect(horseinrace[i], &ClickLabel::clicked, this, [this, p] { horseinrace_Click(p); });
         connect(Claimhorse[i], &QCheckBox::toggled, this, [this, i](bool on) { rw_.Claimhorse.ticked[i] = on; });
     }
+    Label2->setMaximumWidth(230);
+    grid->addWidget(Label2, 0, 4);
     cardlayout->addLayout(grid);
-    cardlayout->addWidget(Label2);
     cardlayout->addStretch(1);
+    cardlayout->addLayout(pastrow);
     root->addWidget(card, 0);
 
     // --- The oval and the finish list --------------------------------------------------
@@ -394,11 +427,35 @@ void Main::buildcontrols() {
         Shape1[static_cast<std::size_t>(p)] = dot;
     }
     connect(oval, &OvalView::resized, this, &Main::binddots);
-    middle->addWidget(ovalframe, 1);
-    autoannounce = label("autoannounce", {},
-                         "QLabel { color: #ffde59; font-size: 16px; font-weight: bold; background: transparent; }");
+    autoannounce = label("autoannounce");
+    autoannounce->setFixedHeight(34);
     autoannounce->setFont(monofont(16, true));
+    autoannounce->setAlignment(Qt::AlignCenter);
     middle->addWidget(autoannounce);
+    middle->addWidget(ovalframe, 1);
+    QFrame* finish = panel("finishpanel");
+    auto* finishlayout = new QVBoxLayout(finish);
+    finishlayout->setContentsMargins(10, 8, 10, 8);
+    auto* finishhead = new QHBoxLayout;
+    Shape2[20] = new QFrame;
+    Shape2[20]->setObjectName("Shape2_20");
+    Shape2[20]->setFixedSize(26, 4);
+    Shape2[20]->setStyleSheet("QFrame { background: #ffd27a; }");
+    Label9 = label("Label9", racewayheading, heading);
+    finishhead->addWidget(Shape2[20]);
+    finishhead->addWidget(Label9);
+    finishhead->addStretch(1);
+    finishlayout->addLayout(finishhead);
+    List1 = new QListWidget;
+    List1->setObjectName("List1");
+    List1->setFont(monofont(12));
+    List1->setStyleSheet(QString("QListWidget { background: rgba(0, 0, 0, 120); color: %1; border: 1px solid #4d5d40; }")
+                             .arg(cream));
+    List1->setMinimumHeight(10 * (List1->fontMetrics().lineSpacing() + 2) + 8);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setFocusPolicy(Qt::NoFocus);
+    finishlayout->addWidget(List1);
+    middle->addWidget(finish);
     root->addLayout(middle, 1);
 
     // --- The tote board, the odds board, the finish list and the buttons ---------------
@@ -445,7 +502,6 @@ void Main::buildcontrols() {
     oddslayout->setContentsMargins(10, 8, 10, 8);
     oddslayout->setHorizontalSpacing(8);
     oddslayout->setVerticalSpacing(1);
-    const QString heading = "QLabel { color: #ffd27a; font-size: 13px; font-weight: bold; letter-spacing: 1px; }";
     Label6 = label("Label6", oddsboardheading, heading);
     Label15 = label("Label15", oddsboardheading, heading);
     oddslayout->addWidget(Label6, 0, 0, 1, 2);
@@ -470,29 +526,6 @@ void Main::buildcontrols() {
     oddslayout->setColumnStretch(1, 1);
     right->addWidget(odds);
 
-    QFrame* finish = panel("finishpanel");
-    auto* finishlayout = new QVBoxLayout(finish);
-    finishlayout->setContentsMargins(10, 8, 10, 8);
-    auto* finishhead = new QHBoxLayout;
-    Shape2[20] = new QFrame;
-    Shape2[20]->setObjectName("Shape2_20");
-    Shape2[20]->setFixedSize(26, 4);
-    Shape2[20]->setStyleSheet("QFrame { background: #ffd27a; }");
-    Label9 = label("Label9", racewayheading, heading);
-    finishhead->addWidget(Shape2[20]);
-    finishhead->addWidget(Label9);
-    finishhead->addStretch(1);
-    finishlayout->addLayout(finishhead);
-    List1 = new QListWidget;
-    List1->setObjectName("List1");
-    List1->setFont(monofont(12));
-    List1->setStyleSheet(QString("QListWidget { background: rgba(0, 0, 0, 120); color: %1; border: 1px solid #4d5d40; }")
-                             .arg(cream));
-    List1->setMinimumHeight(10 * (List1->fontMetrics().lineSpacing() + 2) + 8);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setFocusPolicy(Qt::NoFocus);
-    finishlayout->addWidget(List1);
-    right->addWidget(finish);
 
     QFrame* controls = panel("controlpanel");
     auto* controllayout = new QVBoxLayout(controls);
@@ -513,22 +546,6 @@ void Main::buildcontrols() {
     boxes->addWidget(Highspeed);
     controllayout->addWidget(Command3);
     controllayout->addLayout(boxes);
-    Label11 = label("Label11", viewpastheading, "QLabel { color: #c9b98a; font-size: 12px; font-weight: bold; }");
-    controllayout->addWidget(Label11);
-    auto* past = new QGridLayout;
-    past->setSpacing(4);
-    for (int i = 0; i < 12; ++i) {
-        auto* l = new ClickLabel(QString::number(i + 1));
-        l->setObjectName(QString("lblviewpast_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFixedSize(36, 24);
-        l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(60, 50, 30, 200); border: 1px solid #8a7a4a;"
-                         " border-radius: 4px; font-weight: bold; }");
-        lblviewpast[static_cast<std::size_t>(i)] = l;
-        past->addWidget(l, i / 6, i % 6);
-        connect(l, &ClickLabel::clicked, this, [this, i] { lblviewpast_Click(i); });
-    }
-    controllayout->addLayout(past);
     right->addWidget(controls);
     right->addStretch(1);
     root->addLayout(right, 0);
@@ -583,6 +600,10 @@ void Main::bind() {
     lblDay->setText(shown(rw_.lblDay));
     lblRace->setText(shown(rw_.lblRace));
     autoannounce->setText(shown(rw_.autoannounce));
+    autoannounce->setStyleSheet(rw_.autoannounce.empty()
+                                    ? "QLabel { background: transparent; }"
+                                    : "QLabel { color: #ffde59; background: rgba(60, 40, 10, 230); border: 1px solid"
+                                      " #ffd27a; border-radius: 6px; padding: 2px 10px; }");
     for (std::size_t p = 0; p < 10; ++p) {
         horseinrace[p]->setText(shown(rw_.horseinrace[p]));
         theowner[p]->setText(shown(rw_.theowner[p]));

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace trevalon::ui {
 
 void showwindow(GameContext& ctx, QWidget* window) {
-    if (ctx.maximized)
+    if (ctx.maximized) {
+        // Without a window manager a maximized window keeps its own size: it is given the
+        // screen first.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
         window->showMaximized();
-    else
+    } else {
         window->show();
+    }
 }
 
 void unrecoverable(GameContext& ctx, const FileError& error) {
