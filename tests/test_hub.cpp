@@ -317,3 +317,30 @@ TEST(Hub, GoingToTheRacesEntersTheComputerHorsesAndWritesThemBack) {
     }
     EXPECT_GT(entered, 0);
 }
+
+TEST(Hub, GoingToTheRacesNeverWritesHorsesBackAfterAStateFileNotReadWhole) {
+    // The counts come from the state file: read short, they would size horse.dat to nothing.
+    const char* states[] = {" 5 \r\n 2001 \r\nKestmoor\r\n", " 5 \r\n 2001 \r\nKestmoor\r\n 8 \r\n 3 \r\n 4 \r\n many \r\n"};
+    for (const char* state : states) {
+        GameFolder f;
+        SmallWorld w;
+        w.writeto(f);
+        for (int d = 1; d <= 12; ++d) {
+            writeracecard(f.path(), d, std::vector<int>(12, 3));
+            writeentries(f.path(), d, Entries{});
+        }
+        f.write(files::state, state);
+        RecordingDialogs dialogs;
+        Hub hub = starthub(f, dialogs);
+        ASSERT_TRUE(hubmenuenabled(hub, HubMenu::goRaces));
+        auto before = f.snapshot();
+        Rng rng(11);
+        try {
+            hubgoraces(hub, rng, nullptr);
+            ADD_FAILURE() << "a broken state file must stop the races";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), files::state);
+        }
+        EXPECT_EQ(f.snapshot(), before) << state;
+    }
+}
