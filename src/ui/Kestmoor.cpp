@@ -162,9 +162,10 @@ void Kestmoor::buildcontrols() {
     Label1 = plainlabel("Label1");
     Label4 = plainlabel("Label4");
     bottom->addWidget(lblLoading);
-    bottom->addWidget(Label1);
-    bottom->addWidget(Label4);
-    bottom->addStretch(1);
+    // The progress lines are repainted in the middle of a long step, before the layout could
+    // widen them for a new text, so they hold the width of the row from the start.
+    bottom->addWidget(Label1, 1);
+    bottom->addWidget(Label4, 1);
     outer->addLayout(bottom);
 
     connect(Label2, &ClickLabel::clicked, this, &Kestmoor::Label2_Click);

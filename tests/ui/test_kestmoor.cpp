@@ -5,6 +5,7 @@
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -206,4 +207,24 @@ TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
     k.Newgame->trigger();
     EXPECT_EQ(f.snapshot(), before);
     EXPECT_TRUE(k.Timer1->isActive());
+}
+
+TEST(KestmoorWindow, ProgressLinesAndTheLoadingLabelPaintInPlaceWithoutTheEventLoop) {
+    // A long step repaints its labels without letting events run, so they must already stand
+    // where they belong, wide enough for their lines, before the layout hears of the change.
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    QApplication::processEvents();
+    const QString line = "Entering the horses of the computer stables";
+    for (QLabel* l : {k.Label1, k.Label4}) {
+        l->setText(line);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(line)) << l->objectName().toStdString();
+        EXPECT_GT(l->y(), k.List1[11]->y()) << l->objectName().toStdString();
+    }
+    k.lblLoading->setVisible(true);
+    EXPECT_GE(k.lblLoading->width(), k.lblLoading->fontMetrics().horizontalAdvance(k.lblLoading->text()));
+    EXPECT_GT(k.lblLoading->y(), k.List1[11]->y());
 }
