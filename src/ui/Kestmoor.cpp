@@ -177,11 +177,13 @@ void Kestmoor::buildcontrols() {
 }
 
 void Kestmoor::load() {
+    // The start-up may open a box (the broke message); no tick may start the races under it.
+    Timer1->stop();
     guarded(ctx_, [this] {
         hubstartup(hub_, ctx_.dialogs, ctx_.rng);
         bind();
     });
-    Timer1->start();
+    if (!ctx_.ended) Timer1->start();
 }
 
 void Kestmoor::setmenu(QAction* action, HubMenu item) { action->setEnabled(hubmenuenabled(hub_, item)); }

@@ -228,3 +228,50 @@ TEST(KestmoorWindow, ProgressLinesAndTheLoadingLabelPaintInPlaceWithoutTheEventL
     EXPECT_GE(k.lblLoading->width(), k.lblLoading->fontMetrics().horizontalAdvance(k.lblLoading->text()));
     EXPECT_GT(k.lblLoading->y(), k.List1[11]->y());
 }
+
+namespace {
+// Notes whether the hub's timer runs while each box is open.
+struct TimerProbe : RecordingDialogs {
+    QTimer* timer = nullptr;
+    std::vector<bool> ticking;
+    void message(const std::string& text) override {
+        RecordingDialogs::message(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+    void critical(const std::string& text) override {
+        RecordingDialogs::critical(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+};
+}  // namespace
+
+TEST(KestmoorWindow, TheTimerIsStillWhileABoxIsOpen) {
+    GameFolder f;
+    SmallWorld w;
+    w.playercash = -25001;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    TimerProbe dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ui::Kestmoor k(ctx);
+    dialogs.timer = k.Timer1;
+    k.load();
+    k.show();
+    ASSERT_TRUE(k.Timer1->isActive());
+    k.load();  // as on every return to the hub: the broke message again
+    EXPECT_EQ(dialogs.ticking, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(k.Timer1->isActive());
+
+    // An unrecoverable failure: the box that ends the game does not tick under it either.
+    std::filesystem::remove(f / files::autoadvance);
+    std::filesystem::create_directory(f / files::autoadvance);
+    dialogs.ticking.clear();
+    k.Label5_Click();
+    ASSERT_EQ(dialogs.criticals.size(), 1u);
+    EXPECT_EQ(dialogs.ticking, std::vector<bool>{false});
+    EXPECT_TRUE(ctx.ended);
+    k.load();
+    EXPECT_FALSE(k.Timer1->isActive()) << "an ending game starts no timer";
+}
