@@ -2,6 +2,7 @@
 
 #include "data/gamefiles.hpp"
 #include "data/namelists.hpp"
+#include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
@@ -274,4 +275,24 @@ TEST(KestmoorWindow, TheTimerIsStillWhileABoxIsOpen) {
     EXPECT_TRUE(ctx.ended);
     k.load();
     EXPECT_FALSE(k.Timer1->isActive()) << "an ending game starts no timer";
+}
+
+TEST(KestmoorWindow, ARaceListClickHandsOnTheStoredBytesOfTheName) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    auto horses = loadrecords<HorseRecord>(f / files::horses, w.horses);
+    const std::string name = std::string("Caf\xE9 Cr\xE8me") + std::string(10, ' ');  // Windows-1252, as stored
+    horses[2].name = name;
+    saverecords(f / files::horses, horses);
+    Entries e{};
+    e[0] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(f.path(), w.day, e);
+    writeracecard(f.path(), w.day, std::vector<int>(12, 3));
+    OpenHub hub(f);
+    QListWidget* list = hub.window->List1[0];
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(1)->text().trimmed(), QString::fromUtf8("Caf\u00e9 Cr\u00e8me"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(f.read(files::pass), name);
 }
