@@ -4,6 +4,7 @@
 #include "ui/frmEndofYear.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -295,6 +296,13 @@ void Kestmoor::Endyear_Click() {
     lblLoading->setVisible(true);
     lblLoading->repaint();
     openwindow<frmEndofYear>(ctx_, this);
+}
+
+// A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must
+// not start a race day from it before the window is deleted.
+void Kestmoor::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    QMainWindow::closeEvent(event);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -296,3 +296,14 @@ TEST(KestmoorWindow, ARaceListClickHandsOnTheStoredBytesOfTheName) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(f.read(files::pass), name);
 }
+
+TEST(KestmoorWindow, AClosedHubStartsNoRaceDay) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    OpenHub hub(f);
+    ASSERT_TRUE(hub.window->Timer1->isActive());
+    hub.window->close();
+    EXPECT_FALSE(hub.window->Timer1->isActive());
+}
