@@ -273,6 +273,7 @@ TEST(KestmoorWindow, TheTimerIsStillWhileABoxIsOpen) {
     ASSERT_EQ(dialogs.criticals.size(), 1u);
     EXPECT_EQ(dialogs.ticking, std::vector<bool>{false});
     EXPECT_TRUE(ctx.ended);
+    EXPECT_FALSE(k.isVisible()) << "the game ends with every window closed";
     k.load();
     EXPECT_FALSE(k.Timer1->isActive()) << "an ending game starts no timer";
 }
