@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace trevalon::ui {
 
@@ -15,6 +16,9 @@ void showwindow(GameContext& ctx, QWidget* window) {
 void unrecoverable(GameContext& ctx, const FileError& error) {
     if (ctx.ended) return;
     ctx.ended = true;
+    // Nothing may tick under the box: a timer's action would run on a game that is ending.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
     ctx.dialogs.critical("The game cannot go on.\r\n\r\nFile: " + error.file() + "\r\nProblem: " + error.reason());
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);
