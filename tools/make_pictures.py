@@ -656,7 +656,11 @@ def gold(u, y):
     return c
 
 
+TROPHY_DROP = 34
+
+
 def trophy(x, y, c):
+    y -= TROPHY_DROP
     if not (470 <= x <= 1130 and 600 <= y <= 884):
         return c
     hw = trophy_halfwidth(y)
@@ -743,7 +747,9 @@ def yearend_pixel(x, y):
         spread = 60 + 0.30 * y
         cone = math.exp(-((x - TROPHY_X) / spread) ** 2 * 2.0) * smooth(0, 880, y)
         c = light(c, hexc("d8c8a0"), 0.07 * cone)
-    c = light(c, hexc("4a3a20"), 0.35 * math.exp(-(((x - TROPHY_X) / 260.0) ** 2 + ((y - 720) / 170.0) ** 2)))
+    c = light(c, hexc("4a3a20"), 0.35 * math.exp(-(((x - TROPHY_X) / 260.0) ** 2 + ((y - 750) / 170.0) ** 2)))
+    # The trophy's shadow on the floor of the circle.
+    c = mix(c, hexc("0c0b09"), 0.5 * clamp01(0.5 - ellipse_distance(x, y, TROPHY_X + 20, 918, 120, 12)))
     c = trophy(x, y, c)
     return vignette(c, x, y, YW, YH, 0.5, 0.55)
 
@@ -1067,9 +1073,9 @@ def auction_pixel(x, y):
             row, frac = int(k), k - int(k)
             seat = mix(hexc("2a2018"), hexc("161210"), clamp01(row / 6.0))
             if frac > 0.72:
-                seat = mix(seat, hexc("0a0807"), 0.75)
+                seat = mix(seat, hexc("0a0807"), 0.5)
             elif frac < 0.12:
-                seat = mix(seat, hexc("4a3a2a"), 0.5)
+                seat = mix(seat, hexc("4a3a2a"), 0.3)
             seat = mix(c, seat, smooth(RING_Y - 150, RING_Y - 30, y))
             c = mix(c, seat, smooth(1.0, 1.03, rho))
             # Buyers' heads and shoulders, dark against the ring.
@@ -1118,7 +1124,10 @@ def yearling(x, y, c):
         return c
     hx, gy = 700.0, 690.0  # chest and ground
     by = gy - 82
-    d = ellipse_distance(x, y, hx + 68, by, 70, 27)
+    d = ellipse_distance(x, y, hx + 68, by, 70, 26)
+    # Chest and hindquarters round out the barrel.
+    d = min(d, math.sqrt((x - (hx + 18)) ** 2 + (y - (by + 1)) ** 2) - 24)
+    d = min(d, math.sqrt((x - (hx + 120)) ** 2 + (y - (by - 3)) ** 2) - 27)
     # Neck from the withers and chest up to the poll, then the head down to the muzzle.
     d = min(d, taper_distance(x, y, hx + 14, by + 2, 22, hx - 24, by - 58, 10))
     d = min(d, taper_distance(x, y, hx - 26, by - 62, 10, hx - 54, by - 34, 6))
@@ -1126,9 +1135,9 @@ def yearling(x, y, c):
     # Legs: thigh and forearm, then cannon down to the hoof.
     for lx, kx, fx in ((hx + 14, hx + 12, hx + 10), (hx + 32, hx + 34, hx + 38),
                        (hx + 112, hx + 118, hx + 112), (hx + 126, hx + 132, hx + 136)):
-        d = min(d, segment_distance(x, y, lx, by + 6, kx, gy - 34) - 7)
-        d = min(d, segment_distance(x, y, kx, gy - 34, fx, gy - 2) - 4)
-    d = min(d, segment_distance(x, y, hx + 134, by - 18, hx + 150, by + 30) - 5)
+        d = min(d, taper_distance(x, y, lx, by + 6, 9, kx, gy - 34, 4.5))
+        d = min(d, taper_distance(x, y, kx, gy - 34, 4.5, fx, gy - 3, 4))
+    d = min(d, taper_distance(x, y, hx + 140, by - 20, 6, hx + 152, by + 34, 4))
     # The handler at the horse's head.
     mx = hx - 90
     d = min(d, math.sqrt((x - mx) ** 2 + (y - (gy - 112)) ** 2) - 10)
