@@ -14,6 +14,7 @@ namespace trevalon {
 namespace {
 
 std::atomic<std::uint64_t> syncs{0};
+std::atomic<std::uint64_t> written{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
 std::string errnotext() { return std::strerror(errno); }
@@ -30,6 +31,7 @@ void writeall(int fd, std::string_view bytes, const fs::path& file) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    written += bytes.size();
 }
 
 }  // namespace
@@ -66,7 +68,11 @@ bool fileexists(const fs::path& file) {
     return fs::is_regular_file(file, ec);
 }
 
-void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+namespace {
+
+// Writes the bytes to a fresh temporary beside `file` and returns its path; on failure the
+// temporary is gone and FileError names `file`.
+fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncToDisk) {
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(tempcounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -86,10 +92,47 @@ void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDi
         ::unlink(temp.c_str());
         throw FileError(file.filename().string(), "cannot be written: " + errnotext());
     }
+    return temp;
+}
+
+void renameover(const fs::path& temp, const fs::path& file) {
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         std::string why = errnotext();
         ::unlink(temp.c_str());
         throw FileError(file.filename().string(), "cannot be replaced: " + why);
+    }
+}
+
+}  // namespace
+
+void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+    renameover(writetemporary(file, bytes, syncToDisk), file);
+}
+
+StagedRewrites::~StagedRewrites() {
+    for (const auto& [temp, file] : staged_) ::unlink(temp.c_str());
+}
+
+void StagedRewrites::stage(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+    fs::path temp = writetemporary(file, bytes, syncToDisk);
+    try {
+        staged_.emplace_back(temp, file);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+}
+
+void StagedRewrites::commit() {
+    std::vector<std::pair<fs::path, fs::path>> batch;
+    batch.swap(staged_);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        try {
+            renameover(batch[i].first, batch[i].second);
+        } catch (...) {
+            for (std::size_t j = i + 1; j < batch.size(); ++j) ::unlink(batch[j].first.c_str());
+            throw;
+        }
     }
 }
 
@@ -120,5 +163,7 @@ void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view 
 }
 
 std::uint64_t syncedfilecount() { return syncs.load(); }
+
+std::uint64_t byteswritten() { return written.load(); }
 
 }  // namespace trevalon

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace trevalon {
 
@@ -27,7 +29,33 @@ void appendtofile(const fs::path& file, std::string_view bytes);
 // Writes bytes at an offset of an existing file (or creates it), extending it as needed.
 void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view bytes);
 
+// A set of whole-file rewrites that belong together. Each is written to a temporary file
+// beside its file when it is staged (flushed, and synced when asked); only commit() renames
+// them over their files, in the order they were staged. A failure while staging therefore
+// leaves every old file as it was. Temporaries that are not committed are removed when the
+// batch goes.
+class StagedRewrites {
+public:
+    StagedRewrites() = default;
+    StagedRewrites(const StagedRewrites&) = delete;
+    StagedRewrites& operator=(const StagedRewrites&) = delete;
+    ~StagedRewrites();
+
+    // Throws FileError naming the file when its temporary cannot be written.
+    void stage(const fs::path& file, std::string_view bytes, bool syncToDisk = false);
+    // Renames every staged file over its own, in order. A rename that fails throws FileError
+    // naming its file: the renames before it stay done, the temporaries after it are removed.
+    void commit();
+    std::size_t size() const { return staged_.size(); }
+
+private:
+    std::vector<std::pair<fs::path, fs::path>> staged_;  // temporary, file
+};
+
 // How many files writefileatomic has synced to disk since the program started (benchmarks report it).
 std::uint64_t syncedfilecount();
+
+// How many bytes the game has written to its files since the program started.
+std::uint64_t byteswritten();
 
 }  // namespace trevalon

@@ -2,8 +2,10 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
+#include "ui/frmEndofYear.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -76,6 +78,7 @@ void Kestmoor::buildmenus() {
     mnuRecords = action(mnuHistory, "mnuRecords", "Records");
     Auction->setEnabled(false);
 
+    connect(Endyear, &QAction::triggered, this, &Kestmoor::Endyear_Click);
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
@@ -161,9 +164,10 @@ void Kestmoor::buildcontrols() {
     Label1 = plainlabel("Label1");
     Label4 = plainlabel("Label4");
     bottom->addWidget(lblLoading);
-    bottom->addWidget(Label1);
-    bottom->addWidget(Label4);
-    bottom->addStretch(1);
+    // The progress lines are repainted in the middle of a long step, before the layout could
+    // widen them for a new text, so they hold the width of the row from the start.
+    bottom->addWidget(Label1, 1);
+    bottom->addWidget(Label4, 1);
     outer->addLayout(bottom);
 
     connect(Label2, &ClickLabel::clicked, this, &Kestmoor::Label2_Click);
@@ -175,11 +179,13 @@ void Kestmoor::buildcontrols() {
 }
 
 void Kestmoor::load() {
+    // The start-up may open a box (the broke message); no tick may start the races under it.
+    Timer1->stop();
     guarded(ctx_, [this] {
         hubstartup(hub_, ctx_.dialogs, ctx_.rng);
         bind();
     });
-    Timer1->start();
+    if (!ctx_.ended) Timer1->start();
 }
 
 void Kestmoor::setmenu(QAction* action, HubMenu item) { action->setEnabled(hubmenuenabled(hub_, item)); }
@@ -282,6 +288,21 @@ void Kestmoor::Newgame_Click() {
         load();
     else
         Timer1->start();
+}
+
+void Kestmoor::Endyear_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::Endyear)) return;
+    Timer1->stop();
+    lblLoading->setVisible(true);
+    lblLoading->repaint();
+    openwindow<frmEndofYear>(ctx_, this);
+}
+
+// A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must
+// not start a race day from it before the window is deleted.
+void Kestmoor::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    QMainWindow::closeEvent(event);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -71,7 +71,11 @@ public:
     void List1_Click(int index, int row);
     void goRaces_Click();
     void Newgame_Click();
+    void Endyear_Click();
     void Quit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void bind();

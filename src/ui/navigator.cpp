@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace trevalon::ui {
 
@@ -21,6 +22,9 @@ void showwindow(GameContext& ctx, QWidget* window) {
 void unrecoverable(GameContext& ctx, const FileError& error) {
     if (ctx.ended) return;
     ctx.ended = true;
+    // Nothing may tick under the box: a timer's action would run on a game that is ending.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
     ctx.dialogs.critical("The game cannot go on.\r\n\r\nFile: " + error.file() + "\r\nProblem: " + error.reason());
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);

@@ -3,6 +3,7 @@
 
 #include "data/gamefiles.hpp"
 #include "data/namelists.hpp"
+#include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
@@ -218,4 +219,121 @@ TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
     k.Newgame->trigger();
     EXPECT_EQ(f.snapshot(), before);
     EXPECT_TRUE(k.Timer1->isActive());
+}
+
+TEST(KestmoorWindow, AnInvitationOfAPlayersHorseShowsTheNoticeAtEveryLoad) {
+    GameFolder f;
+    SmallWorld w;
+    w.day = 23;  // the day the Zippy Chippy Classic of day 30 is drawn; horses 4 and 8 are the player's
+    w.writeto(f);
+    writeentries(f.path(), 30, Entries{});
+    writepaperheader(f.path(), newgamepaperheader);
+    OpenHub hub(f);
+    EXPECT_TRUE(hub.window->Label7->isVisible());
+    EXPECT_TRUE(hub.window->Picture1->isVisible());
+    std::string once = f.read(files::paper);
+    hub.window->load();
+    EXPECT_TRUE(hub.window->Label7->isVisible());
+    std::string twice = f.read(files::paper);
+    std::string item = once.substr(std::string("Trevalon Raceway News!\r\n").size());
+    EXPECT_EQ(twice, once + item) << "the day's news lines are appended again";
+}
+
+TEST(KestmoorWindow, ProgressLinesAndTheLoadingLabelPaintInPlaceWithoutTheEventLoop) {
+    // A long step repaints its labels without letting events run, so they must already stand
+    // where they belong, wide enough for their lines, before the layout hears of the change.
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    QApplication::processEvents();
+    const QString line = "Entering the horses of the computer stables";
+    for (QLabel* l : {k.Label1, k.Label4}) {
+        l->setText(line);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(line)) << l->objectName().toStdString();
+        EXPECT_GT(l->y(), k.List1[11]->y()) << l->objectName().toStdString();
+    }
+    k.lblLoading->setVisible(true);
+    EXPECT_GE(k.lblLoading->width(), k.lblLoading->fontMetrics().horizontalAdvance(k.lblLoading->text()));
+    EXPECT_GT(k.lblLoading->y(), k.List1[11]->y());
+}
+
+namespace {
+// Notes whether the hub's timer runs while each box is open.
+struct TimerProbe : RecordingDialogs {
+    QTimer* timer = nullptr;
+    std::vector<bool> ticking;
+    void message(const std::string& text) override {
+        RecordingDialogs::message(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+    void critical(const std::string& text) override {
+        RecordingDialogs::critical(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+};
+}  // namespace
+
+TEST(KestmoorWindow, TheTimerIsStillWhileABoxIsOpen) {
+    GameFolder f;
+    SmallWorld w;
+    w.playercash = -25001;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    TimerProbe dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ui::Kestmoor k(ctx);
+    dialogs.timer = k.Timer1;
+    k.load();
+    k.show();
+    ASSERT_TRUE(k.Timer1->isActive());
+    k.load();  // as on every return to the hub: the broke message again
+    EXPECT_EQ(dialogs.ticking, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(k.Timer1->isActive());
+
+    // An unrecoverable failure: the box that ends the game does not tick under it either.
+    std::filesystem::remove(f / files::autoadvance);
+    std::filesystem::create_directory(f / files::autoadvance);
+    dialogs.ticking.clear();
+    k.Label5_Click();
+    ASSERT_EQ(dialogs.criticals.size(), 1u);
+    EXPECT_EQ(dialogs.ticking, std::vector<bool>{false});
+    EXPECT_TRUE(ctx.ended);
+    EXPECT_FALSE(k.isVisible()) << "the game ends with every window closed";
+    k.load();
+    EXPECT_FALSE(k.Timer1->isActive()) << "an ending game starts no timer";
+}
+
+TEST(KestmoorWindow, ARaceListClickHandsOnTheStoredBytesOfTheName) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    auto horses = loadrecords<HorseRecord>(f / files::horses, w.horses);
+    const std::string name = std::string("Caf\xE9 Cr\xE8me") + std::string(10, ' ');  // Windows-1252, as stored
+    horses[2].name = name;
+    saverecords(f / files::horses, horses);
+    Entries e{};
+    e[0] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(f.path(), w.day, e);
+    writeracecard(f.path(), w.day, std::vector<int>(12, 3));
+    OpenHub hub(f);
+    QListWidget* list = hub.window->List1[0];
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(1)->text().trimmed(), QString::fromUtf8("Caf\u00e9 Cr\u00e8me"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(f.read(files::pass), name);
+}
+
+TEST(KestmoorWindow, AClosedHubStartsNoRaceDay) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    OpenHub hub(f);
+    ASSERT_TRUE(hub.window->Timer1->isActive());
+    hub.window->close();
+    EXPECT_FALSE(hub.window->Timer1->isActive());
 }

@@ -1,0 +1,132 @@
+#include "ui/frmEndofYear.hpp"
+
+#include "ui/Kestmoor.hpp"
+#include "ui/widgets.hpp"
+
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace trevalon::ui {
+
+namespace {
+
+QLabel* heading(const char* name, const std::string& text, int size = 14) {
+    auto* l = new QLabel(shown(text));
+    l->setObjectName(name);
+    l->setStyleSheet(QString("QLabel { color: #ffe1a0; font-weight: bold; font-size: %1px; }").arg(size));
+    return l;
+}
+
+QListWidget* moneylist(const char* name) {
+    auto* l = new QListWidget;
+    l->setObjectName(name);
+    l->setStyleSheet("QListWidget { background: rgba(14, 18, 30, 205); color: #f4efe2; border: 1px solid #7a6a3a;"
+                     " font-family: monospace; }");
+    l->setMinimumWidth(230);
+    // Heading and twenty rows without scrolling; the ranking of every stable scrolls.
+    l->setMinimumHeight(21 * (l->fontMetrics().lineSpacing() + 3) + 2 * l->frameWidth() + 8);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return l;
+}
+
+void fill(QListWidget* list, const std::vector<std::string>& rows) {
+    list->clear();
+    for (const auto& r : rows) list->addItem(shown(r));
+}
+
+}  // namespace
+
+frmEndofYear::frmEndofYear(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setObjectName("frmEndofYear");
+    setWindowTitle(shown(view_.caption));
+    mnuMain = menuBar()->addMenu(shown(view_.mnuMain));
+    mnuMain->setObjectName("mnuMain");
+    mnuReturn = mnuMain->addAction(shown(view_.mnuReturn));
+    mnuReturn->setObjectName("mnuReturn");
+    connect(mnuReturn, &QAction::triggered, this, &frmEndofYear::mnuReturn_Click);
+
+    auto* back = new PictureBackground(":/pictures/yearend_background.png");
+    back->setStyleSheet("QScrollBar:vertical { background: rgba(14, 18, 30, 205); width: 11px; margin: 0; }"
+                        "QScrollBar::handle:vertical { background: #7a6a3a; min-height: 24px; border-radius: 4px; }"
+                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
+    setCentralWidget(back);
+    auto* outer = new QVBoxLayout(back);
+    outer->setContentsMargins(18, 12, 18, 12);
+
+    Label8 = heading("Label8", view_.Label8, 22);
+    outer->addWidget(Label8, 0, Qt::AlignHCenter);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    Label10 = heading("Label10", view_.Label10, 16);
+    Label11 = heading("Label11", view_.Label11, 16);
+    grid->addWidget(Label10, 0, 0, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(Label11, 0, 3, 1, 3, Qt::AlignHCenter);
+    Label1 = heading("Label1", view_.Label1);
+    Label2 = heading("Label2", view_.Label2);
+    Label3 = heading("Label3", view_.Label3);
+    Label14 = heading("Label14", view_.Label14);
+    Label13 = heading("Label13", view_.Label13);
+    Label12 = heading("Label12", view_.Label12);
+    lst2yearolds = moneylist("lst2yearolds");
+    lst3yearolds = moneylist("lst3yearolds");
+    lst4yearolds = moneylist("lst4yearolds");
+    List3 = moneylist("List3");
+    List2 = moneylist("List2");
+    List1 = moneylist("List1");
+    QLabel* tops[] = {Label1, Label2, Label3, Label14, Label13, Label12};
+    QListWidget* lists[] = {lst2yearolds, lst3yearolds, lst4yearolds, List3, List2, List1};
+    for (int i = 0; i < 6; ++i) {
+        grid->addWidget(tops[i], 1, i);
+        grid->addWidget(lists[i], 2, i);
+    }
+    Label4 = heading("Label4", view_.Label4);
+    Label5 = heading("Label5", view_.Label5);
+    Label6 = heading("Label6", view_.Label6);
+    Label7 = heading("Label7", view_.Label7);
+    lsttrainers = moneylist("lsttrainers");
+    lstjockeys = moneylist("lstjockeys");
+    lststables = moneylist("lststables");
+    lstRank = moneylist("lstRank");
+    grid->addWidget(Label4, 3, 0);
+    grid->addWidget(lsttrainers, 4, 0);
+    grid->addWidget(Label5, 3, 1);
+    grid->addWidget(lstjockeys, 4, 1);
+    grid->addWidget(Label6, 3, 2);
+    grid->addWidget(lststables, 4, 2);
+    grid->addWidget(Label7, 3, 3);
+    grid->addWidget(lstRank, 4, 3);
+    Label9 = heading("Label9", "", 20);
+    lbltopstable = heading("lbltopstable", "", 26);
+    lbltopstable->setStyleSheet("QLabel { color: #fff3c4; font-weight: bold; font-size: 26px; }");
+    auto* top = new QVBoxLayout;
+    top->addStretch(1);
+    top->addWidget(Label9, 0, Qt::AlignHCenter);
+    top->addWidget(lbltopstable, 0, Qt::AlignHCenter);
+    top->addStretch(1);
+    grid->addLayout(top, 4, 4, 1, 2);
+    outer->addLayout(grid, 1);
+}
+
+void frmEndofYear::load() {
+    guarded(ctx_, [this] {
+        view_ = runyearend(ctx_.folder, ctx_.rng);
+        fill(lst2yearolds, view_.lst2yearolds);
+        fill(lst3yearolds, view_.lst3yearolds);
+        fill(lst4yearolds, view_.lst4yearolds);
+        fill(List3, view_.List3);
+        fill(List2, view_.List2);
+        fill(List1, view_.List1);
+        fill(lsttrainers, view_.lsttrainers);
+        fill(lstjockeys, view_.lstjockeys);
+        fill(lststables, view_.lststables);
+        fill(lstRank, view_.lstRank);
+        Label9->setText(shown(view_.Label9));
+        lbltopstable->setText(shown(view_.lbltopstable));
+    });
+}
+
+void frmEndofYear::mnuReturn_Click() { openwindow<Kestmoor>(ctx_, this); }
+
+}  // namespace trevalon::ui
