@@ -317,3 +317,37 @@ TEST(Hub, GoingToTheRacesEntersTheComputerHorsesAndWritesThemBack) {
     }
     EXPECT_GT(entered, 0);
 }
+
+TEST(Hub, GoingToTheRacesNeverWritesHorsesBackAfterAFileNotReadWhole) {
+    // The counts come from the state file: read short, they would size horse.dat to nothing.
+    const BadFolder cases[] = {
+        {"state file without its counts", [](const GameFolder& f) { f.write(files::state, " 5 \r\n 2001 \r\nKestmoor\r\n"); }},
+        {"state file with a bad driver count",
+         [](const GameFolder& f) { f.write(files::state, " 5 \r\n 2001 \r\nKestmoor\r\n 8 \r\n 3 \r\n 4 \r\n many \r\n"); }},
+        {"short horse.dat",
+         [](const GameFolder& f) { f.write(files::horses, f.read(files::horses).substr(0, HorseRecord::length * 3)); }},
+    };
+    const char* named[] = {files::state, files::state, files::horses};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        GameFolder f;
+        SmallWorld w;
+        w.writeto(f);
+        for (int d = 1; d <= 12; ++d) {
+            writeracecard(f.path(), d, std::vector<int>(12, 3));
+            writeentries(f.path(), d, Entries{});
+        }
+        cases[i].spoil(f);
+        RecordingDialogs dialogs;
+        Hub hub = starthub(f, dialogs);
+        ASSERT_TRUE(hubmenuenabled(hub, HubMenu::goRaces)) << cases[i].what;
+        auto before = f.snapshot();
+        Rng rng(11);
+        try {
+            hubgoraces(hub, rng, nullptr);
+            ADD_FAILURE() << cases[i].what << ": a file not read whole must stop the races";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), named[i]) << cases[i].what;
+        }
+        EXPECT_EQ(f.snapshot(), before) << cases[i].what;
+    }
+}

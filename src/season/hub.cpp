@@ -42,6 +42,7 @@ void readstateasfar(Hub& hub) {
     hub.gamepresent = true;
     try {
         readstatefile(hub.folder, hub.world.state);
+        hub.stateread = true;
     } catch (const FileError&) {
     }
 }
@@ -161,7 +162,7 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
     }
     // 13: the jobs fixed to the day run again at every load, list files and news included.
     hub.newsflag = 0;
-    hub.newsflag = runseasonjobs(folder, w, hub.theday, hub.horsesread).newsflag;
+    hub.newsflag = runseasonjobs(folder, w, hub.theday, hub.stateread && hub.horsesread).newsflag;
     // 14
     if (hub.newsflag == 1) c.Label7 = true;
     // 15
@@ -172,9 +173,9 @@ void hubshowraces(Hub& hub) { showraces(hub.folder, hub.currentday, hub.world, h
 
 void hubgoraces(Hub& hub, Rng& rng, const std::function<void(const std::string&)>& progress) {
     if (!hubmenuenabled(hub, HubMenu::goRaces)) return;
-    // A horse.dat the start-up could not read whole is never written back; reading the world
-    // again names what is wrong with it.
-    if (!(hub.horsesread && hub.trainersread && hub.stablesread && hub.driversread)) hub.world = loadworld(hub.folder);
+    // A horse.dat the start-up could not read whole, or sized by a state file it could not read
+    // whole, is never written back; reading the world again names what is wrong with it.
+    if (!(hub.stateread && hub.horsesread && hub.trainersread && hub.stablesread && hub.driversread)) hub.world = loadworld(hub.folder);
     computerentries(hub.folder, hub.world, rng, progress);
 }
 

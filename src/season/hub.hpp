@@ -46,7 +46,9 @@ struct Hub {
     int autoadvance = 0;
     int auctionflag = 0;
     int newsflag = 0;
-    // Whether each record file was read whole: a file not read whole is never written back.
+    // Whether the state file and each record file were read whole: a file not read whole is
+    // never written back, and the record counts are only trusted from a state file read whole.
+    bool stateread = false;
     bool horsesread = false;
     bool trainersread = false;
     bool stablesread = false;

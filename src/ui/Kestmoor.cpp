@@ -1,9 +1,11 @@
 #include "ui/Kestmoor.hpp"
 
 #include "season/newgame.hpp"
+#include "ui/Main.hpp"
 #include "ui/frmEndofYear.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -162,9 +164,10 @@ void Kestmoor::buildcontrols() {
     Label1 = plainlabel("Label1");
     Label4 = plainlabel("Label4");
     bottom->addWidget(lblLoading);
-    bottom->addWidget(Label1);
-    bottom->addWidget(Label4);
-    bottom->addStretch(1);
+    // The progress lines are repainted in the middle of a long step, before the layout could
+    // widen them for a new text, so they hold the width of the row from the start.
+    bottom->addWidget(Label1, 1);
+    bottom->addWidget(Label4, 1);
     outer->addLayout(bottom);
 
     connect(Label2, &ClickLabel::clicked, this, &Kestmoor::Label2_Click);
@@ -176,11 +179,13 @@ void Kestmoor::buildcontrols() {
 }
 
 void Kestmoor::load() {
+    // The start-up may open a box (the broke message); no tick may start the races under it.
+    Timer1->stop();
     guarded(ctx_, [this] {
         hubstartup(hub_, ctx_.dialogs, ctx_.rng);
         bind();
     });
-    Timer1->start();
+    if (!ctx_.ended) Timer1->start();
 }
 
 void Kestmoor::setmenu(QAction* action, HubMenu item) { action->setEnabled(hubmenuenabled(hub_, item)); }
@@ -258,8 +263,7 @@ void Kestmoor::goRaces_Click() {
         });
     });
     if (ctx_.ended) return;
-    // Until the raceway is there, the hub comes back on the same day with the new entries.
-    load();
+    openwindow<Main>(ctx_, this);
 }
 
 void Kestmoor::Newgame_Click() {
@@ -292,6 +296,13 @@ void Kestmoor::Endyear_Click() {
     lblLoading->setVisible(true);
     lblLoading->repaint();
     openwindow<frmEndofYear>(ctx_, this);
+}
+
+// A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must
+// not start a race day from it before the window is deleted.
+void Kestmoor::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    QMainWindow::closeEvent(event);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -74,6 +74,9 @@ public:
     void Endyear_Click();
     void Quit_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void bind();
     void bindday();

@@ -24,6 +24,9 @@ QListWidget* moneylist(const char* name) {
     l->setStyleSheet("QListWidget { background: rgba(14, 18, 30, 205); color: #f4efe2; border: 1px solid #7a6a3a;"
                      " font-family: monospace; }");
     l->setMinimumWidth(230);
+    // Heading and twenty rows without scrolling; the ranking of every stable scrolls.
+    l->setMinimumHeight(21 * (l->fontMetrics().lineSpacing() + 3) + 2 * l->frameWidth() + 8);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }
 
@@ -44,6 +47,9 @@ frmEndofYear::frmEndofYear(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     connect(mnuReturn, &QAction::triggered, this, &frmEndofYear::mnuReturn_Click);
 
     auto* back = new PictureBackground(":/pictures/yearend_background.png");
+    back->setStyleSheet("QScrollBar:vertical { background: rgba(14, 18, 30, 205); width: 11px; margin: 0; }"
+                        "QScrollBar::handle:vertical { background: #7a6a3a; min-height: 24px; border-radius: 4px; }"
+                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 12, 18, 12);

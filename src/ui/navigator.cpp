@@ -2,19 +2,29 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 
 namespace trevalon::ui {
 
 void showwindow(GameContext& ctx, QWidget* window) {
-    if (ctx.maximized)
+    if (ctx.maximized) {
+        // Without a window manager a maximized window keeps its own size: it is given the
+        // screen first.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
         window->showMaximized();
-    else
+    } else {
         window->show();
+    }
 }
 
 void unrecoverable(GameContext& ctx, const FileError& error) {
     if (ctx.ended) return;
     ctx.ended = true;
+    // Nothing may tick under the box: a timer's action would run on a game that is ending.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
     ctx.dialogs.critical("The game cannot go on.\r\n\r\nFile: " + error.file() + "\r\nProblem: " + error.reason());
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);

@@ -4,6 +4,7 @@
 #include "data/dialogs.hpp"
 #include "data/errors.hpp"
 #include "data/random.hpp"
+#include "raceday/race.hpp"
 
 #include <QWidget>
 #include <filesystem>
@@ -20,6 +21,8 @@ struct GameContext {
     bool ended = false;
     // Whether windows open maximized (the game) or at their plain size (tests).
     bool maximized = true;
+    // How the windows that seed the generator from the clock seed it; tests fix the seed.
+    RaceSeeder seeder = clockseeder;
 };
 
 // Shows a window the game's way (maximized unless the context says otherwise).

@@ -151,7 +151,7 @@ std::vector<QListWidget*> postrace::lists() const {
 void postrace::build() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* back = new PictureBackground(":/pictures/hub_background.png");
+    auto* back = new PictureBackground(":/pictures/postrace_background.png");
     outer->addWidget(back);
 
     auto* page = new QVBoxLayout(back);

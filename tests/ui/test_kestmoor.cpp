@@ -1,10 +1,13 @@
 #include "ui/Kestmoor.hpp"
+#include "ui/Main.hpp"
 
 #include "data/gamefiles.hpp"
 #include "data/namelists.hpp"
+#include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
 #include "gamefolder.hpp"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,11 +156,12 @@ TEST(KestmoorWindow, ShowsTheDayAndMovesThroughTheSeason) {
     EXPECT_EQ(k.whatday->text(), "Showing races for day # 198");
 }
 
-TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
+TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndOpensTheRaceway) {
     GameFolder f;
     SmallWorld w;
     w.day = 5;
     w.writeto(f);
+    writerecordbook(f.path(), RecordBook{});
     for (int d = 1; d <= 12; ++d) {
         writeracecard(f.path(), d, std::vector<int>(12, 3));
         writeentries(f.path(), d, Entries{});
@@ -166,15 +170,24 @@ TEST(KestmoorWindow, GoToRacesFillsTheComingDaysAndComesBack) {
     ui::Kestmoor& k = *hub.window;
     ASSERT_TRUE(k.goRaces->isEnabled());
     k.goRaces->trigger();
-    EXPECT_FALSE(k.lblLoading->isVisible());
-    EXPECT_TRUE(k.Timer1->isActive());
     int entered = 0;
     for (int d = 6; d <= 10; ++d)
         for (const auto& race : readentries(f.path(), d))
             for (int post : race) entered += post > 0;
     EXPECT_GT(entered, 0);
-    click(k.Label3);
-    EXPECT_EQ(k.whatday->text(), "Showing races for day # 6");
+    EXPECT_TRUE(hub.dialogs.criticals.empty());
+
+    // The raceway takes over on the same day; the hub is gone and presses nothing more.
+    ui::Main* raceway = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<ui::Main*>(top); m && m->isVisible()) raceway = m;
+    ASSERT_NE(raceway, nullptr);
+    EXPECT_EQ(raceway->raceway().world.state.theday, 5);
+    EXPECT_EQ(raceway->raceway().numrace, 0);
+    EXPECT_FALSE(k.isVisible());
+    EXPECT_FALSE(k.Timer1->isActive());
+    // Gone without its close box, so the day is not run here.
+    delete raceway;
 }
 
 TEST(KestmoorWindow, StartNewGameBuildsTheWorldAndRunsTheStartUpAgain) {
@@ -224,4 +237,103 @@ TEST(KestmoorWindow, AnInvitationOfAPlayersHorseShowsTheNoticeAtEveryLoad) {
     std::string twice = f.read(files::paper);
     std::string item = once.substr(std::string("Trevalon Raceway News!\r\n").size());
     EXPECT_EQ(twice, once + item) << "the day's news lines are appended again";
+}
+
+TEST(KestmoorWindow, ProgressLinesAndTheLoadingLabelPaintInPlaceWithoutTheEventLoop) {
+    // A long step repaints its labels without letting events run, so they must already stand
+    // where they belong, wide enough for their lines, before the layout hears of the change.
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    OpenHub hub(f);
+    ui::Kestmoor& k = *hub.window;
+    QApplication::processEvents();
+    const QString line = "Entering the horses of the computer stables";
+    for (QLabel* l : {k.Label1, k.Label4}) {
+        l->setText(line);
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(line)) << l->objectName().toStdString();
+        EXPECT_GT(l->y(), k.List1[11]->y()) << l->objectName().toStdString();
+    }
+    k.lblLoading->setVisible(true);
+    EXPECT_GE(k.lblLoading->width(), k.lblLoading->fontMetrics().horizontalAdvance(k.lblLoading->text()));
+    EXPECT_GT(k.lblLoading->y(), k.List1[11]->y());
+}
+
+namespace {
+// Notes whether the hub's timer runs while each box is open.
+struct TimerProbe : RecordingDialogs {
+    QTimer* timer = nullptr;
+    std::vector<bool> ticking;
+    void message(const std::string& text) override {
+        RecordingDialogs::message(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+    void critical(const std::string& text) override {
+        RecordingDialogs::critical(text);
+        ticking.push_back(timer && timer->isActive());
+    }
+};
+}  // namespace
+
+TEST(KestmoorWindow, TheTimerIsStillWhileABoxIsOpen) {
+    GameFolder f;
+    SmallWorld w;
+    w.playercash = -25001;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    TimerProbe dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ui::Kestmoor k(ctx);
+    dialogs.timer = k.Timer1;
+    k.load();
+    k.show();
+    ASSERT_TRUE(k.Timer1->isActive());
+    k.load();  // as on every return to the hub: the broke message again
+    EXPECT_EQ(dialogs.ticking, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(k.Timer1->isActive());
+
+    // An unrecoverable failure: the box that ends the game does not tick under it either.
+    std::filesystem::remove(f / files::autoadvance);
+    std::filesystem::create_directory(f / files::autoadvance);
+    dialogs.ticking.clear();
+    k.Label5_Click();
+    ASSERT_EQ(dialogs.criticals.size(), 1u);
+    EXPECT_EQ(dialogs.ticking, std::vector<bool>{false});
+    EXPECT_TRUE(ctx.ended);
+    EXPECT_FALSE(k.isVisible()) << "the game ends with every window closed";
+    k.load();
+    EXPECT_FALSE(k.Timer1->isActive()) << "an ending game starts no timer";
+}
+
+TEST(KestmoorWindow, ARaceListClickHandsOnTheStoredBytesOfTheName) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    auto horses = loadrecords<HorseRecord>(f / files::horses, w.horses);
+    const std::string name = std::string("Caf\xE9 Cr\xE8me") + std::string(10, ' ');  // Windows-1252, as stored
+    horses[2].name = name;
+    saverecords(f / files::horses, horses);
+    Entries e{};
+    e[0] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(f.path(), w.day, e);
+    writeracecard(f.path(), w.day, std::vector<int>(12, 3));
+    OpenHub hub(f);
+    QListWidget* list = hub.window->List1[0];
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(1)->text().trimmed(), QString::fromUtf8("Caf\u00e9 Cr\u00e8me"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(f.read(files::pass), name);
+}
+
+TEST(KestmoorWindow, AClosedHubStartsNoRaceDay) {
+    GameFolder f;
+    SmallWorld w;
+    w.writeto(f);
+    writeswitch(f / files::autoadvance, 1);
+    OpenHub hub(f);
+    ASSERT_TRUE(hub.window->Timer1->isActive());
+    hub.window->close();
+    EXPECT_FALSE(hub.window->Timer1->isActive());
 }

@@ -1,0 +1,26 @@
+#pragma once
+// One race day played with nobody at the windows, through the calls the windows make: the
+// hub's start-up, "Go To Races/Advance", the raceway pressed through the day unwatched (no
+// claim box ticked) and the day end. The season program plays a game forward with it.
+#include "data/random.hpp"
+#include "raceday/race.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace trevalon {
+
+struct PlayedDay {
+    // False when the hub does not open racing today (no game, auction day before the
+    // auction, the close of the year, a broke stable): nothing after the start-up ran.
+    bool raced = false;
+    int day = 0;  // the day the hub opened on
+    // What the hub's start-up said in its message boxes.
+    std::vector<std::string> messages;
+};
+
+// Any FileError from the hub's computer entries, the raceway or the day end goes to the caller.
+PlayedDay playraceday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder = clockseeder);
+
+}  // namespace trevalon

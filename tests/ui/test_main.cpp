@@ -1,0 +1,258 @@
+#include "ui/Main.hpp"
+
+#include "data/gamefiles.hpp"
+#include "data/statefiles.hpp"
+#include "raceday/chartfiles.hpp"
+#include "racewayfixture.hpp"
+#include "season/racecodes.hpp"
+#include "ui/Kestmoor.hpp"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace trevalon;
+using trevalon::fixture::RacewayDay;
+using trevalon::testing::GameFolder;
+
+namespace {
+
+// The raceway on a fixture day, as the hub would open it, at its plain size.
+struct OpenRaceway {
+    explicit OpenRaceway(const GameFolder& f, std::uint64_t seed = 3) : rng(seed), ctx{f.path(), dialogs, rng} {
+        ctx.maximized = false;
+        ctx.seeder = [](Rng& r) { r.seed(17); };
+        window = std::make_unique<ui::Main>(ctx);
+        window->resize(1500, 950);
+        window->load();
+        window->show();
+        // Races run as fast as the event loop turns.
+        window->racetimer->setInterval(0);
+    }
+    ~OpenRaceway() {
+        // The hub the day end opened, if any (found first: its menus go with it).
+        std::vector<ui::Kestmoor*> hubs;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<ui::Kestmoor*>(top)) hubs.push_back(k);
+        for (ui::Kestmoor* k : hubs) delete k;
+    }
+    ui::Kestmoor* hub() const {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<ui::Kestmoor*>(top); k && k->isVisible()) return k;
+        return nullptr;
+    }
+    RecordingDialogs dialogs;
+    Rng rng;
+    ui::GameContext ctx;
+    std::unique_ptr<ui::Main> window;
+};
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Lets the race on the oval run to its settlement.
+bool waitforrace(const ui::Main& m) {
+    for (int i = 0; i < 200000 && m.racing(); ++i) QCoreApplication::processEvents();
+    return !m.racing();
+}
+
+std::string name20(int horse) { return padded("Runner " + std::to_string(horse), 20); }
+
+}  // namespace
+
+TEST(MainWindow, OpensWithItsControlsAndNothingPosted) {
+    GameFolder f;
+    RacewayDay{}.writeto(f.path());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    EXPECT_EQ(m.Command3->text(), "Next Race");
+    EXPECT_EQ(m.Showhorses->text(), "Dont Show Horses");
+    EXPECT_TRUE(m.Showhorses->isChecked());
+    EXPECT_EQ(m.Highspeed->text(), "High Speed Sim");
+    EXPECT_TRUE(m.Highspeed->isChecked());
+    EXPECT_EQ(m.Timer1->interval(), 3000);
+    EXPECT_TRUE(m.Timer1->isActive());
+    EXPECT_EQ(m.Label12->text(), "1");
+    EXPECT_EQ(m.Label13->text(), "FAST");
+    EXPECT_EQ(m.Label2->text(), "Place check mark here to claim a horse.  Must be done before race begins");
+    EXPECT_EQ(m.Label6->text(), "ODDS BOARD");
+    EXPECT_EQ(m.Label15->text(), "ODDS BOARD");
+    EXPECT_EQ(m.Label9->text(), "Kestmoor Raceway");
+    EXPECT_EQ(m.Label11->text(), "View Earlier Races");
+    EXPECT_EQ(m.records[4]->text(), "Rc  Wn Pl Sw");
+    EXPECT_EQ(m.racetype->text(), "");
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(m.lblviewpast[static_cast<std::size_t>(i)]->text(), QString::number(i + 1));
+        EXPECT_FALSE(m.lblviewpast[static_cast<std::size_t>(i)]->isVisible());
+    }
+    for (ui::RaceDot* d : m.Shape1) EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+}
+
+TEST(MainWindow, AMissingFileEndsTheGameWithABox) {
+    GameFolder f;
+    RacewayDay{}.writeto(f.path());
+    std::filesystem::remove(f / "sked 5.scd");
+    OpenRaceway r(f);
+    ASSERT_EQ(r.dialogs.criticals.size(), 1u);
+    EXPECT_NE(r.dialogs.criticals[0].find("sked 5.scd"), std::string::npos);
+    EXPECT_TRUE(r.ctx.ended);
+}
+
+TEST(MainWindow, OnePressRunsTheDayUnwatchedAndTheHubOpensOnTheNextDay) {
+    GameFolder f;
+    RacewayDay day;
+    day.fields[1] = 6;  // race 2 is skipped
+    day.writeto(f.path());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    click(m.Command3);
+    EXPECT_FALSE(m.racing());
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+    EXPECT_TRUE(r.window->raceway().dayended);
+    EXPECT_EQ(readstatefile(f.path()).theday, 6);
+    EXPECT_EQ(readentries(f.path(), 5), Entries{});
+
+    // The boards as the last race left them: race 12's card, its times, nobody's odds.
+    EXPECT_EQ(m.Label12->text(), "13");
+    EXPECT_TRUE(m.Label13->text() == "Fast" || m.Label13->text() == "Good" || m.Label13->text() == "Sloppy");
+    EXPECT_EQ(m.racetype->text().toStdString(), racetitle(10));
+    EXPECT_EQ(m.lblpurse->text().toStdString(), formatmoney(racepurse(10)));
+    EXPECT_EQ(m.horseinrace[0]->text().toStdString(), name20(r.window->raceway().dayentries[11][0]));
+    EXPECT_EQ(m.hisodds[9]->text().toStdString(), name20(r.window->raceway().dayentries[11][9]));
+    EXPECT_EQ(m.actualodds[0]->text(), "") << "no odds while nobody watches";
+    EXPECT_NE(m.lblfin->text(), "");
+    EXPECT_NE(m.lblfq->text(), "");
+    EXPECT_EQ(m.List1->count(), 0);
+    EXPECT_EQ(m.Claimhorse[0]->text(), "Non claiming race");
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(!m.lblviewpast[static_cast<std::size_t>(i)]->isHidden(), i != 1) << i;
+        EXPECT_EQ(f.exists(chartfilename(5, i + 1)), i != 1) << i;
+    }
+    EXPECT_EQ(readchartfile(f.path(), 5, 12).size(), 10u);
+
+    // The raceway handed over to the hub, which opened on the new day.
+    EXPECT_FALSE(m.isVisible());
+    ui::Kestmoor* hub = r.hub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->info->text(), "It is Day 6 in 2001      Kestmoor Stables");
+}
+
+TEST(MainWindow, AWatchedRaceRunsOnTheOvalWithEveryControlWaiting) {
+    GameFolder f;
+    RacewayDay day;
+    day.codes[1] = 3;  // race 2 a claimer
+    day.writeto(f.path());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    int charts = 0;
+    m.openchart = [&] { ++charts; };
+    m.Showhorses->click();
+    EXPECT_FALSE(m.raceway().Showhorses);
+    click(m.Command3);
+    EXPECT_EQ(m.racetype->text().toStdString(), racetitle(10));
+    for (QLabel* o : m.actualodds) EXPECT_TRUE(o->text().endsWith(" / 1")) << o->text().toStdString();
+    EXPECT_EQ(m.horseinrace[2]->text().toStdString(), name20(3));
+    for (ui::RaceDot* d : m.Shape1) EXPECT_TRUE(d->isVisible());
+
+    click(m.Command3);
+    ASSERT_TRUE(m.racing());
+    EXPECT_FALSE(m.Command3->isEnabled());
+    EXPECT_FALSE(m.Showhorses->isEnabled());
+    EXPECT_FALSE(m.Highspeed->isEnabled());
+    EXPECT_FALSE(m.Timer1->isActive());
+    EXPECT_TRUE(m.racetimer->isActive());
+    EXPECT_EQ(m.lblRace->text(), "Race # 1");
+    EXPECT_EQ(m.lblDay->text(), "Day: 5");
+    EXPECT_EQ(m.lblfq->text(), "");
+    EXPECT_FALSE(m.jockeyracing[0]->text().trimmed().isEmpty());
+    const QRect start = m.Shape1[0]->geometry();
+    click(m.Command3);  // a press during the race does nothing
+    bool moved = false, quarter = false, listed = false;
+    for (int i = 0; i < 200000 && m.racing(); ++i) {
+        QCoreApplication::processEvents();
+        moved = moved || m.Shape1[0]->geometry() != start;
+        quarter = quarter || (m.racing() && !m.lblfq->text().isEmpty());
+        listed = listed || (m.racing() && m.List1->count() > 0 &&
+                            m.List1->item(0)->text().toStdString().rfind(" 1 Runner ", 0) == 0);
+    }
+    ASSERT_FALSE(m.racing());
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(quarter) << "the quarter time went up during the race";
+    EXPECT_TRUE(listed) << "the winner went on the finish list as it crossed";
+    EXPECT_EQ(readchartfile(f.path(), 5, 1).size(), 10u);
+    EXPECT_EQ(charts, 1) << "the chart window opens after a watched race";
+    EXPECT_TRUE(m.Command3->isEnabled());
+    EXPECT_TRUE(m.Timer1->isActive());
+    EXPECT_FALSE(m.lblviewpast[0]->isHidden());
+    EXPECT_EQ(m.Label12->text(), "2");
+    EXPECT_EQ(m.List1->count(), 0) << "race 2's posting clears the list";
+    EXPECT_NE(m.lblfin->text(), "");
+    // Race 2 is a claimer: its boxes carry the names and can be ticked.
+    EXPECT_EQ(m.Claimhorse[0]->text().toStdString(), name20(11));
+    ASSERT_TRUE(m.Claimhorse[0]->isEnabled());
+    m.Claimhorse[0]->click();
+    EXPECT_TRUE(m.raceway().Claimhorse.ticked[0]);
+
+    // The labels below the oval.
+    click(m.lblviewpast[0]);
+    EXPECT_EQ(readtransfer(f.path()), (ChartChoice{5, 1}));
+    EXPECT_EQ(charts, 2);
+    click(m.horseinrace[3]);
+    EXPECT_EQ(f.read(files::pass), name20(14));
+}
+
+TEST(MainWindow, TheTimerPressesOnlyWithAutoAdvanceAndNobodyToWatch) {
+    GameFolder f;
+    RacewayDay day;
+    day.autoadvance = 1;
+    day.writeto(f.path());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.Showhorses->click();
+    m.Timer1_Timer();
+    EXPECT_EQ(m.raceway().numrace, 0) << "unticked: the timer waits";
+    m.Showhorses->click();
+    m.Timer1_Timer();
+    EXPECT_TRUE(m.raceway().dayended);
+    ASSERT_NE(r.hub(), nullptr);
+}
+
+TEST(MainWindow, ClosingMidDayRunsTheRestOnceAndOpensNothing) {
+    // Race 5 holds an always-watched horse. Both games press to it, tick "Dont Show Horses"
+    // again and start it; one then waits for the day's end, the other closes the window.
+    RacewayDay day;
+    World w = day.world();
+    w.horses[7].alwayswatch = 1;  // in races 1, 5 and 9
+    Entries e = day.entries();
+    e[0][6] = e[8][6] = 11;       // but only race 5 shows it
+    std::map<std::string, std::string> pressed, closed;
+    for (bool close : {false, true}) {
+        GameFolder f;
+        day.writeto(f.path(), w, e);
+        OpenRaceway r(f);
+        ui::Main& m = *r.window;
+        click(m.Command3);
+        ASSERT_EQ(m.raceway().numrace, 5);
+        EXPECT_EQ(m.autoannounce->text().toStdString(), "Auto showing " + name20(7));
+        EXPECT_FALSE(m.Showhorses->isChecked());
+        m.Showhorses->click();
+        click(m.Command3);
+        ASSERT_TRUE(m.racing()) << "the watched horse is shown";
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(m.racing());
+        if (close) {
+            m.close();
+            EXPECT_EQ(r.hub(), nullptr) << "the game ends; nothing opens";
+            EXPECT_FALSE(m.racetimer->isActive());
+            EXPECT_TRUE(m.raceway().dayended);
+            closed = f.snapshot();
+        } else {
+            ASSERT_TRUE(waitforrace(m));
+            EXPECT_NE(r.hub(), nullptr) << "the chain ran the day to its end";
+            pressed = f.snapshot();
+        }
+        EXPECT_EQ(readstatefile(f.path()).theday, 6);
+        EXPECT_TRUE(r.dialogs.criticals.empty());
+    }
+    EXPECT_EQ(closed, pressed);
+}
