@@ -5,7 +5,10 @@
 namespace trevalon {
 
 struct RaceTestAccess {
+    // The race reads its field afresh before its next turn, since the runner may be moved; a
+    // runner moved again after a tick is fetched again through here.
     static Runner& runner(Race& race, int post) {
+        race.fieldstale_ = true;
         return race.runners_[static_cast<std::size_t>(race.index_[static_cast<std::size_t>(post)])];
     }
     static void clockstep(Race& race) { race.clockstep(); }
@@ -36,6 +39,7 @@ struct RaceTestAccess {
     static int& finalquarterspan(Race& race) { return race.finalquarterspan_; }
     // Puts every runner far off the oval's straights so that it neither blocks nor is met.
     static void clearoval(Race& race) {
+        race.fieldstale_ = true;
         int k = 0;
         for (Runner& r : race.runners_) {
             r.left = 100 + 300 * k++;

@@ -6,9 +6,47 @@
 
 namespace trevalon {
 
-double Rng::draw() {
-    // The top 53 bits give every double of [0, 1) on a 2^-53 grid.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+namespace {
+
+constexpr int shift = 156;  // the twister's middle word
+constexpr std::uint64_t upperbits = 0xFFFFFFFF80000000ull;
+constexpr std::uint64_t lowerbits = 0x7FFFFFFFull;
+constexpr std::uint64_t twistmatrix = 0xB5026F5AA96619E9ull;
+
+std::uint64_t twist(std::uint64_t word, std::uint64_t following, std::uint64_t far) {
+    const std::uint64_t y = (word & upperbits) | (following & lowerbits);
+    return far ^ (y >> 1) ^ ((0 - (y & 1)) & twistmatrix);
+}
+
+std::uint64_t temper(std::uint64_t z) {
+    z ^= (z >> 29) & 0x5555555555555555ull;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ull;
+    z ^= (z << 37) & 0xFFF7EEE000000000ull;
+    z ^= z >> 43;
+    return z;
+}
+
+}  // namespace
+
+void Twister64::seed(std::uint64_t s) {
+    state_[0] = s;
+    for (std::size_t i = 1; i < words; ++i)
+        state_[i] = 6364136223846793005ull * (state_[i - 1] ^ (state_[i - 1] >> 62)) + i;
+    next_ = words;
+}
+
+void Twister64::renew() {
+    constexpr std::size_t n = words, m = shift;
+    auto& x = state_;
+    // The first half reads words not yet renewed, the second the renewed first half; each loop
+    // runs an even count so that the compiler takes it two words at a time with no tail.
+    std::size_t k = 0;
+    for (; k < n - m; ++k) x[k] = twist(x[k], x[k + 1], x[k + m]);
+    for (; k < n - 2; ++k) x[k] = twist(x[k], x[k + 1], x[k + m - n]);
+    x[n - 2] = twist(x[n - 2], x[n - 1], x[m - 2]);
+    x[n - 1] = twist(x[n - 1], x[0], x[m - 1]);
+    for (std::size_t i = 0; i < n; ++i) out_[i] = temper(x[i]);
+    next_ = 0;
 }
 
 int Rng::uniform(int a, int b) {

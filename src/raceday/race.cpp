@@ -13,8 +13,13 @@ namespace trevalon {
 
 namespace {
 
-// Int(x x Rnd): the integer part, as the game takes it (x is never negative here).
-int intdraw(int x, Rng& rng) { return static_cast<int>(std::floor(static_cast<double>(x) * rng.draw())); }
+// Int(x x Rnd): the integer part, as the game takes it (x is never negative here). `plain`
+// is what the generator's `plain()` answered: its own draw is then made in place.
+int intdraw(int x, Rng& rng, bool plain = false) {
+    const double v = static_cast<double>(x) * (plain ? rng.owndraw() : rng.draw());
+    // For the usual x of 0 and above the cut toward zero is the integer part, and cheaper.
+    return v >= 0 ? static_cast<int>(v) : static_cast<int>(std::floor(v));
+}
 
 bool istrotrace(int code) { return code > 100 && code < 200; }
 bool isconditionrace(int code) { return (code > 10 && code < 17) || (code > 110 && code < 117); }
@@ -35,7 +40,7 @@ constexpr int finishtop = 2280;
 // The lane and top of a place in the field that no traffic test may meet.
 constexpr int nolane = std::numeric_limits<int>::min();
 constexpr int notop = std::numeric_limits<int>::min();
-static_assert(raceposts <= 16, "the field holds every post");
+static_assert(raceposts <= 12, "the field holds every post");
 
 // The margin fractions for the fifths digit, in hundredths of a length.
 constexpr std::array<int, 5> marginfraction{0, 22, 44, 66, 88};
@@ -218,6 +223,8 @@ std::optional<Race> startrace(World& world, const RaceSetup& setup, Rng& rng, co
     race.finalquarterbase_ = fq.base;
     race.finalquarterspan_ = fq.span;
 
+    race.clearfield();
+    race.readfield();
     seeder(rng);
     race.events_.reserve(5 * race.runners_.size());
     race.finishers_.reserve(race.runners_.size());
@@ -272,8 +279,9 @@ std::span<const Finisher> Race::tick(Rng& rng) {
     tickfinishers_.clear();
     if (over_) return {};
     ++ticks_;
+    plainrng_ = rng.plain();
     clockstep();
-    readfield();
+    if (fieldstale_) readfield();
     for (std::size_t i = 0; i < runners_.size(); ++i) runturn(i, rng);
     if (placecount_ >= runnercount())
         over_ = true;
@@ -331,10 +339,15 @@ int Race::speedof(int post) const {
     return r ? r->speed : 0;
 }
 
-void Race::readfield() {
+void Race::clearfield() {
     lanes_.fill(nolane);
     tops_.fill(notop);
     lefts_.fill(0);
+}
+
+// The places past the last runner keep what `clearfield` gave them at the start.
+void Race::readfield() {
+    fieldstale_ = false;
     late_ = 0;
     for (std::size_t i = 0; i < runners_.size() && i < fieldsize; ++i) {
         const Runner& r = runners_[i];
@@ -372,29 +385,32 @@ bool Race::lanebusy(const Runner&, int lane, bool byleft, int at, int distance) 
     return anyinlane(lane, byleft ? lefts_.data() : tops_.data(), at - distance, at + distance);
 }
 
-void Race::stepsize(Runner& r, Rng& rng) {
+// Made once a turn, and small enough to be part of it.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int Race::stepsize(Runner& r, Rng& rng) {
     const int w = speedfactor_;
     const int s = r.tracksection;
     int step = r.basestep;
-    if (s <= 3) step += intdraw(r.speed / 14, rng);
+    if (s <= 3) step += intdraw(r.speed / 14, rng, plainrng_);
     if (s == 1) step += r.acceleration / 12;
 
-    energyband_ = 0;
-    if (r.energy < 2000) energyband_ = 1;
-    if (r.energy < 1050) energyband_ = 2;
-    if (r.energy < 250) energyband_ = 3;
-    if (r.energy < 10) energyband_ = 5;
+    // 0, 1, 2, 3 and 5 as the stamina left falls below 2000, 1050, 250 and 10; counted rather
+    // than tested, since the runners of a tick stand in every band.
+    const int e = r.energy;
+    energyband_ = (e < 2000 ? 1 : 0) + (e < 1050 ? 1 : 0) + (e < 250 ? 1 : 0) + (e < 10 ? 2 : 0);
 
     if (stretchdrive_) {
-        step = 3 + intdraw(7, rng);
+        step = 3 + intdraw(7, rng, plainrng_);
         if (s >= 7) {
             int m = r.speed / 6 - energyband_;
             if (m < 2) m = 2;
-            step += intdraw(m, rng);
-            step += intdraw(r.acceleration / 12, rng);
+            step += intdraw(m, rng, plainrng_);
+            step += intdraw(r.acceleration / 12, rng, plainrng_);
         }
     }
-    if (s >= 7 && step < 10) step = 10;
+    if (s >= 7) step = std::max(step, 10);
 
     // The driver's orders.
     const bool notleader = r.post != callleader_;
@@ -416,7 +432,8 @@ void Race::stepsize(Runner& r, Rng& rng) {
             r.energy -= 3 * w;
         }
     }
-    if ((o == 2 || o == 4 || o == 5) && s == 1) {
+    // The section is asked first: it is what the turns of a tick have in common.
+    if (s == 1 && (o == 2 || o == 4 || o == 5)) {
         if (r.raceclass < 6) {
             step += 1;
             r.energy -= 3 * w;
@@ -425,15 +442,15 @@ void Race::stepsize(Runner& r, Rng& rng) {
             r.energy -= 4 * w;
         }
     }
-    if ((o == 2 || o == 4) && s == 3) {
+    if (s == 3 && (o == 2 || o == 4)) {
         step += 1;
         r.energy -= 4 * w;
     }
-    if (o == 5 && s == 3 && notleader) {
+    if (s == 3 && o == 5 && notleader) {
         step += 1;
         r.energy -= 8 * w;
     }
-    if ((o == 3 || o == 4) && s == 5) {
+    if (s == 5 && (o == 3 || o == 4)) {
         if (behind > 3) {
             step += 2;
             r.energy -= 3 * w;
@@ -443,7 +460,7 @@ void Race::stepsize(Runner& r, Rng& rng) {
             r.energy -= 3 * w;
         }
     }
-    if (o == 5 && s == 5 && notleader) {
+    if (s == 5 && o == 5 && notleader) {
         if (behind > 1) {
             step += 1;
             r.energy -= 3 * w;
@@ -475,6 +492,7 @@ void Race::stepsize(Runner& r, Rng& rng) {
     if (step < 1) step = 1;
     if (highspeed_) step *= w;
     stepsize_ = step;
+    return step;
 }
 
 // --- Calls ----------------------------------------------------------------------------
@@ -504,7 +522,7 @@ void Race::halfcall(Runner& r, Rng& rng) {
     v.sqpos = sqcount_;
     v.sqlane = r.lane;
     // Every runner of a trot race may break, a pacer in a mixed field too.
-    if (trotflag_ && intdraw(1600, rng) < 2 * r.legwork) r.breakcount += 85;
+    if (trotflag_ && intdraw(1600, rng, plainrng_) < 2 * r.legwork) r.breakcount += 85;
     if (sqcount_ == 1) {
         if (topclass_ < 8) {
             ++elapsedseconds_;
@@ -586,7 +604,7 @@ void Race::cross(Runner& r, Rng* rng, bool stopped) {
     // The winner's time is its three-quarter time and a last quarter by the field's class; a
     // race stopped by the tick limit keeps the running clock.
     if (k == 1 && rng) {
-        elapsedseconds_ = tqseconds_ + finalquarterbase_ + intdraw(finalquarterspan_, *rng);
+        elapsedseconds_ = tqseconds_ + finalquarterbase_ + intdraw(finalquarterspan_, *rng, plainrng_);
         if (elapsedseconds_ < 120) {
             clockminutes_ = 1;
             clockseconds_ = elapsedseconds_ - 60;
@@ -653,6 +671,7 @@ void Race::stopatlimit() {
 // --- A runner's turn ------------------------------------------------------------------
 
 void Race::turn(std::size_t index, Rng& rng) {
+    plainrng_ = rng.plain();
     readfield();
     runturn(index, rng);
 }
@@ -705,8 +724,7 @@ void Race::runturn(std::size_t index, Rng& rng) {
     late_ += (r.tracksection >= 7 ? 1 : 0) - (before >= 7 ? 1 : 0);
     if (!stretchdrive_ && late_ == runnercount() - 1) stretchdrive_ = true;
 
-    stepsize(r, rng);
-    int& step = stepsize_;
+    int step = stepsize(r, rng);
 
     switch (r.tracksection) {
         case 1: {

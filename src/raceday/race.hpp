@@ -190,7 +190,8 @@ private:
     void turn(std::size_t index, Rng& rng);  // a single turn, with the field read afresh
     void runturn(std::size_t index, Rng& rng);
     void readfield();
-    void stepsize(Runner& r, Rng& rng);
+    void clearfield();
+    int stepsize(Runner& r, Rng& rng);
     void quartercall(Runner& r);
     void halfcall(Runner& r, Rng& rng);
     void threequartercall(Runner& r);
@@ -232,14 +233,16 @@ private:
     bool over_ = false;
     int stepsize_ = 0;  // of the turn being made
     int energyband_ = 0;
+    bool plainrng_ = false;  // the generator of this tick draws its own way (`Rng::plain`)
 
     // The traffic tests ask every turn where the other runners stand, so their lanes and dots
     // are also kept side by side, read from the runners at each tick and kept up with every
     // turn. The runner whose turn it is, and the places past the last runner, stand in no lane
     // and above the oval, so that no test meets them.
-    static constexpr std::size_t fieldsize = 16;
+    static constexpr std::size_t fieldsize = 12;  // every post, and whole blocks of four
     alignas(64) std::array<int, fieldsize> lanes_{}, lefts_{}, tops_{};
     int late_ = 0;  // runners in section 7 or beyond
+    bool fieldstale_ = true;  // a runner was moved by hand (tests): read the field afresh
 };
 
 // Runs the race to its end without a pause, handing each finisher to `onfinish` as it
