@@ -14,8 +14,12 @@ namespace trevalon {
 namespace {
 
 // Int(x x Rnd): the integer part, as the game takes it (x is never negative here). `plain`
-// is what the generator's `plain()` answered: its own draw is then made in place.
-int intdraw(int x, Rng& rng, bool plain = false) {
+// is what the generator's `plain()` answered: its own draw is then made in place, as part of
+// the turn that asks for it.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int intdraw(int x, Rng& rng, bool plain = false) {
     const double v = static_cast<double>(x) * (plain ? rng.owndraw() : rng.draw());
     // For the usual x of 0 and above the cut toward zero is the integer part, and cheaper.
     return v >= 0 ? static_cast<int>(v) : static_cast<int>(std::floor(v));
