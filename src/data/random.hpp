@@ -40,8 +40,9 @@ public:
     // What `draw` gives for a generator of this class itself, made without the virtual call;
     // a caller that draws often asks `plain` once and then draws this way.
     double owndraw() {
-        // The top 53 bits give every double of [0, 1) on a 2^-53 grid.
-        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+        // The top 53 bits give every double of [0, 1) on a 2^-53 grid; as a signed number they
+        // convert the same, in one instruction.
+        return static_cast<double>(static_cast<std::int64_t>(engine_() >> 11)) * 0x1.0p-53;
     }
     // Whether `draw` is this class's own (a scripted or watching generator is not).
     bool plain() const { return typeid(*this) == typeid(Rng); }

@@ -796,8 +796,8 @@ void Race::runturn(std::size_t index, Rng& rng) {
                 --r.lane;
                 r.left += lanewidth;
             }
-            const bool lowest = !anyabove(r.top);
-            if (lowest && r.lane == 2 && !lanebusy(r, 1, false, r.top, 96)) {
+            // Only a runner in lane 2 asks whether it is the lowest on the straight.
+            if (r.lane == 2 && !anyabove(r.top) && !lanebusy(r, 1, false, r.top, 96)) {
                 r.lane = 1;
                 r.left += lanewidth;
                 r.top += step;
