@@ -6,11 +6,8 @@
 #include "data/namelists.hpp"
 #include "data/random.hpp"
 #include "data/text.hpp"
-#include "data/gamefiles.hpp"
-#include "data/statefiles.hpp"
 #include "raceday/playday.hpp"
 #include "season/newgame.hpp"
-#include "season/yearend.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -77,7 +74,7 @@ int main(int argc, char** argv) {
     // A fixed seed fixes every race too: each race's reseed draws from the game's generator
     // instead of the clock.
     trevalon::RaceSeeder seeder = trevalon::clockseeder;
-    if (seed) seeder = [](trevalon::Rng& r) { r.seed(r.uniform(0, 0x7fffffff)); };
+    if (seed) seeder = trevalon::generatorseeder;
     auto started = std::chrono::steady_clock::now();
     std::uint64_t bytesbefore = trevalon::byteswritten();
     std::uint64_t syncsbefore = trevalon::syncedfilecount();
@@ -101,25 +98,18 @@ int main(int argc, char** argv) {
         // A day 199 is the close of the year: it counts as a day, and a season ends with it.
         long closed = 0;
         while (days ? played < *days : closed < *seasons) {
-            trevalon::SeasonState state = trevalon::readstatefile(folder);
-            if (state.theday == trevalon::yearendday) {
-                trevalon::runyearend(folder, rng);
-                ++played;
+            trevalon::NextDay day = trevalon::playnextday(folder, rng, seeder);
+            if (day.yearclosed) {
                 ++closed;
-                std::printf("day %d of %d: the year is closed\n", state.theday, state.theyear);
-                continue;
-            }
-            // The auction is not in the game yet: day 1's sale is recorded as held, as the
-            // auction window would at its close.
-            if (state.theday == 1) trevalon::writeswitch(folder / trevalon::files::auctionover, 1);
-            trevalon::PlayedDay day = trevalon::playraceday(folder, rng, seeder);
-            if (!day.raced) {
+                std::printf("day %d of %d: the year is closed\n", day.day, day.year);
+            } else if (day.raced) {
+                std::printf("day %d of %d played\n", day.day, day.year);
+            } else {
                 std::string why = day.messages.empty() ? "the hub opens no racing today" : day.messages.back();
-                std::printf("day %d of %d: %s\n", day.day, state.theyear, why.c_str());
+                std::printf("day %d of %d: %s\n", day.day, day.year, why.c_str());
                 break;
             }
             ++played;
-            std::printf("day %d of %d played\n", day.day, state.theyear);
         }
     } catch (const trevalon::FileError& e) {
         std::cerr << "trevalon-season: " << e.what() << "\n";
