@@ -98,8 +98,8 @@ inline std::size_t linecount(const fs::path& file) {
 }
 
 // Every file of the folder read with the reader the game reads it with, and the
-// cross-file facts no single reader checks: every card code is known, no day's entries name a
-// horse twice or name a free slot, every chart lists its places in order, and nothing is
+// cross-file facts no single reader checks: every card code is known, no race day's entries
+// name a horse twice or name a free slot, every chart lists its places in order, and nothing is
 // left in the folder that the game does not know (a staged rewrite left behind, say).
 // Returns what is wrong, one line per fault; empty when all is well.
 inline std::vector<std::string> readeveryfile(const fs::path& folder) {
@@ -154,6 +154,9 @@ inline std::vector<std::string> readeveryfile(const fs::path& folder) {
         });
         attempt(entryname(d), [&] {
             Entries e = readentries(folder, d, numhorses);
+            // Days past the season are never raced: the last days' entries into 199..203 stay
+            // there, naming horses the close may since have retired.
+            if (d > lastraceday) return;
             std::set<int> seen;
             for (const auto& race : e)
                 for (int h : race) {
