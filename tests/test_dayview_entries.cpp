@@ -306,6 +306,28 @@ TEST(ComputerEntries, SameSeedGivesTheSameFiles) {
     EXPECT_NE(first, run(2025, c.path()));
 }
 
+TEST(ComputerEntries, AHorseAnInvitationPostedOnADayIsEnteredOnAnotherDayOnly) {
+    Folder f;
+    // Day 11 slot 6 holds an invitational field (horse 1 invited, its next day left 0); day 12
+    // has room too. The invited horse goes to day 12, the other fills day 11 as before.
+    writecalendar(f.path(), 11, 15, quietcard);
+    writeracecard(f.path(), 11, card({3, 3, 3, 3, 3, 201, 3, 3, 3, 3, 3, 3}));
+    writeracecard(f.path(), 12, card({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    Entries day11{};
+    day11[5][0] = 1;
+    writeentries(f.path(), 11, day11);
+    World w = makeworld(10, {horse(pacer, 4, 3), horse(pacer, 4, 3)});
+    ScriptedRng rng({drawfor(9), drawfor(9)});
+    computerentries(f.path(), w, rng, noprogress);
+
+    Entries e11 = readentries(f.path(), 11);
+    EXPECT_EQ(postsof(e11, 1), posts({2}));
+    EXPECT_EQ(postsof(e11, 6), posts({1})) << "the invitation keeps its post";
+    EXPECT_EQ(postsof(readentries(f.path(), 12), 1), posts({1})) << "the invited horse is entered the next day";
+    EXPECT_EQ(w.horses[1].nextday, 12);
+    EXPECT_EQ(w.horses[2].nextday, 11);
+}
+
 TEST(ComputerEntries, AFreeSlotIsNeverEnteredEvenWhenAskedDirectly) {
     Folder f;
     writecalendar(f.path(), 3, 3, card({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}));

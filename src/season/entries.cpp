@@ -123,6 +123,17 @@ bool attempttojoin(const std::filesystem::path& folder, World& world, int j, int
     return placed;
 }
 
+namespace {
+
+bool postedon(const Entries& entries, int horse) {
+    for (const auto& race : entries)
+        for (int post : race)
+            if (post == horse) return true;
+    return false;
+}
+
+}  // namespace
+
 void computerentries(const std::filesystem::path& folder, World& world, Rng& rng,
                      const std::function<void(const std::string&)>& progress) {
     if (progress) progress("");
@@ -156,6 +167,9 @@ void computerentries(const std::filesystem::path& folder, World& world, Rng& rng
 
         bool placed = false;
         for (int d = window.first; d <= window.last && !placed; ++d) {
+            // An invitation or a series field may already have posted the horse on day d
+            // without entering it (nextday stays 0): a second post would race it twice that day.
+            if (postedon(book.day(d), i)) continue;
             const RaceCard& card = cardof(d);
             for (int slot = 1; slot <= racesperday && !placed; ++slot)
                 if (autoentry(horse, card[static_cast<std::size_t>(slot - 1)]))
