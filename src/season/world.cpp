@@ -41,6 +41,13 @@ void savedrivers(const std::filesystem::path& folder, const World& w) {
     saverecords(folder / files::drivers, w.drivers, w.state.numdrivers);
 }
 
+void stagehorses(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::horses, encoderecords(w.horses, w.state.numhorses, files::horses));
+}
+void stagestables(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables));
+}
+
 void saveworld(const std::filesystem::path& folder, const World& w) {
     savehorses(folder, w);
     savetrainers(folder, w);
