@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -129,11 +128,10 @@ void StagedRewrites::stage(const fs::path& file, std::string_view bytes, bool sy
 
 void StagedRewrites::sync() {
     if (staged_.empty()) return;
-    const fs::path& first = staged_.front().second;
 #ifdef __linux__
-    if (!std::getenv("TREVALON_FSYNC_EACH")) {
     // The game's files share one folder, so this is one wait for the disk; a batch spread over
     // folders syncs each folder's filesystem once.
+    const fs::path& first = staged_.front().second;
     std::vector<fs::path> folders;
     for (const auto& [temp, file] : staged_) {
         fs::path folder = temp.parent_path();
@@ -152,9 +150,7 @@ void StagedRewrites::sync() {
         ++diskwaits;
     }
     syncs += staged_.size();
-    return;
-    }
-#endif
+#else
     for (const auto& [temp, file] : staged_) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
@@ -167,7 +163,7 @@ void StagedRewrites::sync() {
         ++diskwaits;
         ++syncs;
     }
-    (void)first;
+#endif
 }
 
 void StagedRewrites::commit() {
