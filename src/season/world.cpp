@@ -47,6 +47,12 @@ void stagehorses(StagedRewrites& batch, const std::filesystem::path& folder, con
 void stagestables(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
     batch.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables));
 }
+void stagetrainers(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers));
+}
+void stagedrivers(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers));
+}
 
 void saveworld(const std::filesystem::path& folder, const World& w) {
     savehorses(folder, w);

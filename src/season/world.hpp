@@ -32,6 +32,8 @@ void savedrivers(const std::filesystem::path& folder, const World& world);
 // one wait instead of one each.
 void stagehorses(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
 void stagestables(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
+void stagetrainers(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
+void stagedrivers(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
 // All four record files and the state file (last).
 void saveworld(const std::filesystem::path& folder, const World& world);
 
