@@ -6,6 +6,7 @@
 #include "data/namelists.hpp"
 #include "data/random.hpp"
 #include "data/text.hpp"
+#include "raceday/playday.hpp"
 #include "season/newgame.hpp"
 
 #include <chrono>
@@ -70,7 +71,13 @@ int main(int argc, char** argv) {
         rng.seed(*seed);
     else
         rng.seedfromclock();
+    // A fixed seed fixes every race too: each race's reseed draws from the game's generator
+    // instead of the clock.
+    trevalon::RaceSeeder seeder = trevalon::clockseeder;
+    if (seed) seeder = trevalon::generatorseeder;
     auto started = std::chrono::steady_clock::now();
+    std::uint64_t bytesbefore = trevalon::byteswritten();
+    std::uint64_t syncsbefore = trevalon::syncedfilecount();
     long played = 0;
     try {
         std::filesystem::create_directories(folder);
@@ -88,16 +95,29 @@ int main(int argc, char** argv) {
             }
             trevalon::createnewgame(folder, *checked.name, rng, {});
         }
-        long wanted = days ? *days : 0;
-        if (wanted > 0 || (seasons && *seasons > 0)) {
-            std::cerr << "trevalon-season: playing race days is not in the game yet\n";
-            return 1;
+        // A day 199 is the close of the year: it counts as a day, and a season ends with it.
+        long closed = 0;
+        while (days ? played < *days : closed < *seasons) {
+            trevalon::NextDay day = trevalon::playnextday(folder, rng, seeder);
+            if (day.yearclosed) {
+                ++closed;
+                std::printf("day %d of %d: the year is closed\n", day.day, day.year);
+            } else if (day.raced) {
+                std::printf("day %d of %d played\n", day.day, day.year);
+            } else {
+                std::string why = day.messages.empty() ? "the hub opens no racing today" : day.messages.back();
+                std::printf("day %d of %d: %s\n", day.day, day.year, why.c_str());
+                break;
+            }
+            ++played;
         }
     } catch (const trevalon::FileError& e) {
         std::cerr << "trevalon-season: " << e.what() << "\n";
         return 1;
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("played %ld days in %.3f s; the folder holds %ju bytes\n", played, secs, folderbytes(folder));
+    std::printf("played %ld days in %.3f s; wrote %ju bytes in %ju synced rewrites; the folder holds %ju bytes\n",
+                played, secs, static_cast<std::uintmax_t>(trevalon::byteswritten() - bytesbefore),
+                static_cast<std::uintmax_t>(trevalon::syncedfilecount() - syncsbefore), folderbytes(folder));
     return 0;
 }

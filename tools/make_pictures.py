@@ -651,8 +651,8 @@ def gold(u, y):
     nz = math.sqrt(max(0.0, 1 - u * u))
     lit = clamp01(0.25 + 0.75 * (nz * 0.8 - u * 0.5))
     c = mix(hexc("2e220e"), hexc("96763a"), lit)
-    spec = math.exp(-((u + 0.42) / 0.09) ** 2)
-    c = mix(c, hexc("d8c08a"), 0.45 * spec)
+    shine = math.exp(-((u + 0.42) / 0.09) ** 2)
+    c = mix(c, hexc("d8c08a"), 0.45 * shine)
     return c
 
 

@@ -2,7 +2,10 @@
 
 #include "data/dialogs.hpp"
 #include "raceday/raceway.hpp"
+#include "data/gamefiles.hpp"
+#include "data/statefiles.hpp"
 #include "season/hub.hpp"
+#include "season/yearend.hpp"
 
 namespace trevalon {
 
@@ -22,5 +25,25 @@ PlayedDay playraceday(const std::filesystem::path& folder, Rng& rng, const RaceS
     played.raced = true;
     return played;
 }
+
+NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder) {
+    NextDay next;
+    SeasonState state = readstatefile(folder);
+    next.day = state.theday;
+    next.year = state.theyear;
+    if (state.theday == yearendday) {
+        runyearend(folder, rng);
+        next.yearclosed = true;
+        return next;
+    }
+    if (state.theday == 1) writeswitch(folder / files::auctionover, 1);
+    PlayedDay day = playraceday(folder, rng, seeder);
+    next.day = day.day;
+    next.raced = day.raced;
+    next.messages = std::move(day.messages);
+    return next;
+}
+
+void generatorseeder(Rng& rng) { rng.seed(static_cast<std::uint64_t>(rng.uniform(0, 0x7fffffff))); }
 
 }  // namespace trevalon

@@ -23,4 +23,20 @@ struct PlayedDay {
 // Any FileError from the hub's computer entries, the raceway or the day end goes to the caller.
 PlayedDay playraceday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder = clockseeder);
 
+// The next day of the season played as the season program plays it: day 199 closes the year
+// (`yearclosed`), day 1's auction is recorded as held (the auction is not in the game yet),
+// any other day is a race day. `raced` and `yearclosed` both false: the hub opened no racing.
+struct NextDay {
+    int day = 0;
+    int year = 0;
+    bool raced = false;
+    bool yearclosed = false;
+    std::vector<std::string> messages;
+};
+NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder = clockseeder);
+
+// A race seeder that draws each race's seed from the game's own generator, so that one seed
+// for the game gives one folder, race for race.
+void generatorseeder(Rng& rng);
+
 }  // namespace trevalon
