@@ -1,6 +1,7 @@
 // A whole race day nobody watches, on the world a new game makes: the twelve races of the
 // day's card started, run and settled, with every chart, history line, heat list, news item
 // and the horse and stable files each race writes.
+#include "data/fileio.hpp"
 #include "data/namelists.hpp"
 #include "data/statefiles.hpp"
 #include "newgame_fixture.hpp"
@@ -29,6 +30,7 @@ void raceday(benchmark::State& state, bool settled) {
 
     std::uint64_t seed = 1;
     int races = 0, finishers = 0;
+    const std::uint64_t waits = disksynccount(), synced = syncedfilecount();
     for (auto _ : state) {
         state.PauseTiming();
         World world = start;
@@ -60,6 +62,11 @@ void raceday(benchmark::State& state, bool settled) {
     }
     state.counters["races"] = races;
     state.counters["finishers"] = finishers;
+    // Per day: how often the disk was waited for, and how many files it made durable.
+    state.counters["syncs"] =
+        benchmark::Counter(static_cast<double>(disksynccount() - waits), benchmark::Counter::kAvgIterations);
+    state.counters["synced_files"] =
+        benchmark::Counter(static_cast<double>(syncedfilecount() - synced), benchmark::Counter::kAvgIterations);
 }
 
 void BM_RaceDayUnwatched(benchmark::State& state) { raceday(state, true); }

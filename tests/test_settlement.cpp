@@ -510,3 +510,93 @@ TEST(EndOfRace, ClaimsComeAfterTheStablesAreSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// One race run twice on the same draws, once with every finisher's chart line written as it
+// crosses and once with the lines kept until the race is over: every file of the two folders
+// must come out byte for byte the same, an earlier season's longer chart included.
+TEST(BatchedChart, LeavesTheSameFilesAsTheFinisherByFinisherWrites) {
+    for (const bool earlierchart : {false, true}) {
+        SCOPED_TRACE(earlierchart ? "over an earlier season's chart" : "no chart yet");
+        RaceSetup setup = fixture::racesetup(20);
+        setup.racenumber = 4;
+        GameFolder byfinisher, batched;
+        for (GameFolder* f : {&byfinisher, &batched}) {
+            const World w = fixture::raceworld();
+            for (int i = 1; i <= 10; ++i) starthistoryfile(f->path(), w.horses[static_cast<std::size_t>(i)].name);
+            if (earlierchart) f->write(chartfilename(5, 4), std::string(40, 'x') + "\r\n" + std::string(3000, 'y'));
+        }
+
+        World w1 = fixture::raceworld();
+        RecordBook b1;
+        Rng r1(9);
+        auto race1 = startrace(w1, setup, r1, fixture::fixedseed(9));
+        ASSERT_TRUE(race1);
+        std::vector<RaceSettlement> paid1;
+        while (!race1->over())
+            for (const Finisher& f : race1->tick(r1)) paid1.push_back(settle(byfinisher.path(), w1, b1, *race1, f));
+        const EndOfRace end1 = endofrace(byfinisher.path(), w1, *race1, ClaimTicks{}, r1, true);
+
+        World w2 = fixture::raceworld();
+        RecordBook b2;
+        Rng r2(9);
+        auto race2 = startrace(w2, setup, r2, fixture::fixedseed(9));
+        ASSERT_TRUE(race2);
+        const SettledRace done = settlerace(batched.path(), w2, b2, *race2, ClaimTicks{}, r2, true);
+
+        ASSERT_EQ(paid1.size(), 10u);
+        EXPECT_EQ(done.finishers, paid1);
+        EXPECT_EQ(done.end, end1);
+        EXPECT_EQ(batched.snapshot(), byfinisher.snapshot());
+        EXPECT_EQ(readchartfile(batched.path(), 5, 4).size(), 10u);
+    }
+}
+
+// A chart the winner never started (only scripted finishes do that) keeps what the file held
+// and gains the lines after it, as the appends would have left it.
+TEST(BatchedChart, WithoutAWinnerTheLinesGoAfterTheFile) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "file present" : "file missing");
+        ScriptedRace one(20), two(20);
+        const std::string chart = chartfilename(5, 3);
+        if (present) {
+            one.folder.write(chart, "kept\r\n");
+            two.folder.write(chart, "kept\r\n");
+        }
+        one.settle(2, 2, 116);
+        one.settle(5, 3, 117);
+        PendingChart pending;
+        trevalon::settle(two.folder.path(), two.world, two.book, *two.race, two.finisher(2, 2, 116), pending);
+        trevalon::settle(two.folder.path(), two.world, two.book, *two.race, two.finisher(5, 3, 117), pending);
+        EXPECT_FALSE(two.folder.exists(chart) && !present) << "a line was written before the race was over";
+        writechart(two.folder.path(), *two.race, pending);
+        EXPECT_EQ(two.folder.read(chart), one.folder.read(chart));
+        EXPECT_TRUE(pending.lines.empty());
+    }
+}
+
+// At a race's end horse.dat and stable.dat are whole on disk: every counted record, the
+// world's bytes, no temporary left beside them, and both synced (one wait for the pair).
+TEST(EndOfRace, LeavesHorseAndStableFilesWholeAndSynced) {
+    GameFolder folder;
+    World world = fixture::raceworld();
+    RecordBook book;
+    RaceSetup setup = fixture::racesetup(20);
+    Rng rng(5);
+    auto race = startrace(world, setup, rng, fixture::fixedseed(5));
+    ASSERT_TRUE(race);
+    const std::uint64_t files = syncedfilecount(), waits = disksynccount();
+
+    settlerace(folder.path(), world, book, *race, ClaimTicks{}, rng, true);
+
+    EXPECT_EQ(syncedfilecount() - files, 2u);
+#ifdef __linux__
+    EXPECT_EQ(disksynccount() - waits, 1u);
+#endif
+    EXPECT_EQ(folder.read(files::horses), encoderecords(world.horses, world.state.numhorses));
+    EXPECT_EQ(folder.read(files::stables), encoderecords(world.stables, world.state.numstables));
+    for (const auto& [name, bytes] : folder.snapshot()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+}  // namespace

@@ -47,3 +47,21 @@ TEST(StagedRewrites, AFailedRenameKeepsTheEarlierOnesAndRemovesTheRest) {
     EXPECT_EQ(f.files(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(batch.size(), 0u);
 }
+
+TEST(StagedRewrites, OneSyncMakesTheWholeBatchDurableBeforeTheRenames) {
+    TempFolder f;
+    writefileatomic(f.path() / "a", "old a");
+    StagedRewrites batch;
+    const std::uint64_t files = syncedfilecount(), waits = disksynccount();
+    batch.sync();  // nothing staged: no wait
+    EXPECT_EQ(disksynccount(), waits);
+    batch.stage(f.path() / "a", "new a");
+    batch.stage(f.path() / "b", "new b");
+    batch.sync();
+    EXPECT_EQ(syncedfilecount() - files, 2u);
+    EXPECT_EQ(readwholefile(f.path() / "a"), "old a");
+    batch.commit();
+    EXPECT_EQ(readwholefile(f.path() / "a"), "new a");
+    EXPECT_EQ(readwholefile(f.path() / "b"), "new b");
+    EXPECT_EQ(f.files(), (std::vector<std::string>{"a", "b"}));
+}

@@ -791,3 +791,23 @@ TEST(UpkeepDay, ASeededDayIsTheSameDayEveryTime) {
         }
     }
 }
+
+TEST(UpkeepDay, TheFourRecordFilesAreSyncedTogetherAndLeftWhole) {
+    GameFolder f;
+    HandWorld hw;
+    hw.writeto(f);
+    World w = loadworld(f.path());
+    Rng rng(7);
+    const std::uint64_t synced = syncedfilecount(), waits = disksynccount();
+    upkeepday(f.path(), w, hw.book, rng);
+    EXPECT_EQ(syncedfilecount() - synced, 4u);
+#ifdef __linux__
+    EXPECT_EQ(disksynccount() - waits, 1u);
+#endif
+    const World after = loadworld(f.path());
+    EXPECT_EQ(after.horses, w.horses);
+    EXPECT_EQ(after.stables, w.stables);
+    EXPECT_EQ(after.trainers, w.trainers);
+    EXPECT_EQ(after.drivers, w.drivers);
+    for (const auto& [name, bytes] : f.snapshot()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}

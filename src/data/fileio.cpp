@@ -2,6 +2,7 @@
 
 #include "data/errors.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,7 @@ namespace trevalon {
 namespace {
 
 std::atomic<std::uint64_t> syncs{0};
+std::atomic<std::uint64_t> diskwaits{0};
 std::atomic<std::uint64_t> written{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
@@ -82,6 +84,7 @@ fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncT
         if (syncToDisk) {
             if (::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
             ++syncs;
+            ++diskwaits;
         }
     } catch (...) {
         ::close(fd);
@@ -121,6 +124,46 @@ void StagedRewrites::stage(const fs::path& file, std::string_view bytes, bool sy
         ::unlink(temp.c_str());
         throw;
     }
+}
+
+void StagedRewrites::sync() {
+    if (staged_.empty()) return;
+#ifdef __linux__
+    // The game's files share one folder, so this is one wait for the disk; a batch spread over
+    // folders syncs each folder's filesystem once.
+    const fs::path& first = staged_.front().second;
+    std::vector<fs::path> folders;
+    for (const auto& [temp, file] : staged_) {
+        fs::path folder = temp.parent_path();
+        if (folder.empty()) folder = ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const fs::path& folder : folders) {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) throw FileError(first.filename().string(), "cannot be synced: " + errnotext());
+        if (::syncfs(fd) != 0) {
+            std::string why = errnotext();
+            ::close(fd);
+            throw FileError(first.filename().string(), "cannot be synced: " + why);
+        }
+        ::close(fd);
+        ++diskwaits;
+    }
+    syncs += staged_.size();
+#else
+    for (const auto& [temp, file] : staged_) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
+        if (::fsync(fd) != 0) {
+            std::string why = errnotext();
+            ::close(fd);
+            throw FileError(file.filename().string(), "cannot be synced: " + why);
+        }
+        ::close(fd);
+        ++diskwaits;
+        ++syncs;
+    }
+#endif
 }
 
 void StagedRewrites::commit() {
@@ -163,6 +206,8 @@ void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view 
 }
 
 std::uint64_t syncedfilecount() { return syncs.load(); }
+
+std::uint64_t disksynccount() { return diskwaits.load(); }
 
 std::uint64_t byteswritten() { return written.load(); }
 

@@ -43,6 +43,11 @@ public:
 
     // Throws FileError naming the file when its temporary cannot be written.
     void stage(const fs::path& file, std::string_view bytes, bool syncToDisk = false);
+    // Makes every temporary staged so far durable at once, before commit() lets any of them
+    // replace its file. One sync of the filesystem that holds them costs the disk one wait
+    // where syncing each file costs one per file (on Linux; elsewhere each file is synced).
+    // Throws FileError naming the first staged file when the disk reports a failure.
+    void sync();
     // Renames every staged file over its own, in order. A rename that fails throws FileError
     // naming its file: the renames before it stay done, the temporaries after it are removed.
     void commit();
@@ -52,8 +57,13 @@ private:
     std::vector<std::pair<fs::path, fs::path>> staged_;  // temporary, file
 };
 
-// How many files writefileatomic has synced to disk since the program started (benchmarks report it).
+// How many files writefileatomic and StagedRewrites have synced to disk since the program
+// started (benchmarks report it).
 std::uint64_t syncedfilecount();
+
+// How many times the game has waited for the disk since the program started: one per file
+// synced on its own, one per filesystem a StagedRewrites::sync() covered.
+std::uint64_t disksynccount();
 
 // How many bytes the game has written to its files since the program started.
 std::uint64_t byteswritten();

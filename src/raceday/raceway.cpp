@@ -59,9 +59,10 @@ void cardrow(Raceway& rw, int p, int h) {
 
 // ---- The settlement's two halves, as the race hands them over --------------------------
 
-// A runner as it crosses the line.
-void payfinisher(Raceway& rw, const Race& race, const Finisher& f) {
-    const RaceSettlement settled = settle(rw.folder, rw.world, rw.book, race, f);
+// A runner as it crosses the line. With `chart` its chart line waits there for the race's end.
+void payfinisher(Raceway& rw, const Race& race, const Finisher& f, PendingChart* chart) {
+    const RaceSettlement settled =
+        chart ? settle(rw.folder, rw.world, rw.book, race, f, *chart) : settle(rw.folder, rw.world, rw.book, race, f);
     if (!rw.Showhorses) rw.List1.push_back(settled.listline);
 }
 
@@ -107,9 +108,9 @@ bool beginrace(Raceway& rw, Rng& rng) {
     return true;
 }
 
-void applytick(Raceway& rw, Rng& rng) {
+void applytick(Raceway& rw, Rng& rng, PendingChart* chart = nullptr) {
     Race& race = *rw.race;
-    for (const Finisher& f : race.tick(rng)) payfinisher(rw, race, f);
+    for (const Finisher& f : race.tick(rng)) payfinisher(rw, race, f, chart);
     rw.tote = race.tote();
     const auto dots = race.dots();
     for (std::size_t p = 0; p < dots.size(); ++p) {
@@ -196,7 +197,10 @@ RacewayState nextrace(Raceway& rw, Rng& rng) {
             rw.firstcall = false;
         } else if (beginrace(rw, rng)) {
             if (racewatched(rw)) return RacewayState::racing;
-            while (!rw.race->over()) applytick(rw, rng);
+            // Nobody sees the chart before the race is over: its lines are written at once.
+            PendingChart chart;
+            while (!rw.race->over()) applytick(rw, rng, &chart);
+            writechart(rw.folder, *rw.race, chart);
             finishrace(rw, rng);
         }
         if (!advance(rw, rng)) return RacewayState::waiting;

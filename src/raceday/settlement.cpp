@@ -130,8 +130,10 @@ std::string finishlistline(int place, const std::string& horsename) {
     return signednumber(place) + " " + padded(horsename, 20);
 }
 
-RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
-                      const Finisher& finisher) {
+namespace {
+
+RaceSettlement settleone(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
+                         const Finisher& finisher, PendingChart* chart) {
     const int theday = race.day();
     const int code = race.racecode();
     const int k = finisher.place;
@@ -168,7 +170,12 @@ RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordB
             record.year = world.state.theyear;
             out.newrecord = true;
         }
-        startchartfile(folder, theday, race.racenumber());
+        if (chart) {
+            chart->started = true;
+            chart->lines.clear();
+        } else {
+            startchartfile(folder, theday, race.racenumber());
+        }
         out.lblfin = finisher.values.fintime;
     }
 
@@ -276,7 +283,10 @@ RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordB
         add16(h.careershows, 1);
     }
 
-    appendchartline(folder, theday, race.racenumber(), name, finisher.values);
+    if (chart)
+        chart->lines += chartline(name, finisher.values);
+    else
+        appendchartline(folder, theday, race.racenumber(), name, finisher.values);
 
     if (beatsbest(h.besttime, h.besttimefifths, T, f)) {
         h.besttime = clamp16(T);
@@ -285,13 +295,41 @@ RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordB
     return out;
 }
 
+}  // namespace
+
+RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
+                      const Finisher& finisher) {
+    return settleone(folder, world, book, race, finisher, nullptr);
+}
+
+RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
+                      const Finisher& finisher, PendingChart& chart) {
+    return settleone(folder, world, book, race, finisher, &chart);
+}
+
+void writechart(const std::filesystem::path& folder, const Race& race, PendingChart& chart) {
+    const std::filesystem::path file = folder / chartfilename(race.day(), race.racenumber());
+    // The same bytes the finisher-by-finisher writes leave: a file started by the winner
+    // holds the lines from the winner's on; without a winner the lines go after what the
+    // file already held.
+    if (chart.started)
+        writefileatomic(file, chart.lines);
+    else if (!chart.lines.empty())
+        appendtofile(file, chart.lines);
+    chart = PendingChart{};
+}
+
 EndOfRace endofrace(const std::filesystem::path& folder, World& world, const Race& race, const ClaimTicks& ticked,
                     Rng& rng, bool showhorses) {
     const int theday = race.day();
     const int numrace = race.racenumber();
     const std::string title = racetitle(race.racecode());
 
-    savehorses(folder, world);
+    // horse.dat and stable.dat are replaced together once the race's lines are out: both
+    // temporaries are written first and made durable with one wait for the disk, then
+    // renamed, so a failure on the way leaves both files as they were.
+    StagedRewrites records;
+    stagehorses(records, folder, world);
     for (const Runner& r : race.runners()) {
         checkrange(r.horse, 1, count(world.state.numhorses, world.horses.size()), entryname(theday),
                    "race" + signednumber(numrace) + " horse");
@@ -300,7 +338,9 @@ EndOfRace endofrace(const std::filesystem::path& folder, World& world, const Rac
     }
     writetransfer(folder, theday, numrace);
     // The chart file was closed with its last line.
-    savestables(folder, world);
+    stagestables(records, folder, world);
+    records.sync();
+    records.commit();
 
     EndOfRace out;
     if (claimflagfor(race.racecode()) == 1) {
@@ -317,8 +357,12 @@ EndOfRace endofrace(const std::filesystem::path& folder, World& world, const Rac
 SettledRace settlerace(const std::filesystem::path& folder, World& world, RecordBook& book, Race& race,
                        const ClaimTicks& ticked, Rng& rng, bool showhorses) {
     SettledRace out;
+    // Nobody looks at the chart before the race is over, so its lines are kept until then and
+    // the file is written once, before the end-of-race steps as it was closed before them.
+    PendingChart chart;
     while (!race.over())
-        for (const Finisher& f : race.tick(rng)) out.finishers.push_back(settle(folder, world, book, race, f));
+        for (const Finisher& f : race.tick(rng)) out.finishers.push_back(settle(folder, world, book, race, f, chart));
+    writechart(folder, race, chart);
     out.end = endofrace(folder, world, race, ticked, rng, showhorses);
     out.ticks = race.ticks();
     return out;

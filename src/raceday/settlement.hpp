@@ -14,7 +14,9 @@
 //     }
 //
 // or, when nobody watches, settlerace(folder, world, book, *race, ticked, rng, true), which is
-// exactly that loop. The settlement makes no draws of its own; only the claims draw.
+// that loop with the chart's lines kept in memory and written once, before endofrace (the
+// same bytes, one write instead of one per finisher). The settlement makes no draws of its
+// own; only the claims draw.
 //
 // The record book is the raceway's copy: a record that falls changes it here, and the upkeep
 // writes records.out when the raceway closes. Driver and trainer records likewise reach their
@@ -104,6 +106,20 @@ struct RaceSettlement {
 RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
                       const Finisher& finisher);
 
+// A race's chart lines held back until the race is over, so that the chart file is written
+// once instead of being reopened for every finisher. `started`: the winner has crossed, so
+// the file is begun afresh.
+struct PendingChart {
+    bool started = false;
+    std::string lines;
+};
+// The same settlement with the chart line kept in `chart` instead of written.
+RaceSettlement settle(const std::filesystem::path& folder, World& world, RecordBook& book, const Race& race,
+                      const Finisher& finisher, PendingChart& chart);
+// Writes the kept lines to the race's chart file, leaving the bytes the finisher-by-finisher
+// writes would have left, and empties `chart`. A failure is a FileError naming the chart file.
+void writechart(const std::filesystem::path& folder, const Race& race, PendingChart& chart);
+
 // What the raceway shows after the end-of-race steps.
 struct EndOfRace {
     std::vector<Claim> claims;
@@ -113,9 +129,9 @@ struct EndOfRace {
     bool operator==(const EndOfRace&) const = default;
 };
 
-// The end-of-race steps, once the last runner is in: horse.dat rewritten, every runner's
-// history line appended in post order, transfer.ddd set to this race, stable.dat rewritten,
-// then the claims of a claiming race with the boxes the player ticked. The chart window opens
+// The end-of-race steps, once the last runner is in: every runner's history line appended in
+// post order, transfer.ddd set to this race, horse.dat and stable.dat rewritten together
+// (both synced to disk by one wait before either is renamed), then the claims of a claiming race with the boxes the player ticked. The chart window opens
 // only while "Dont Show Horses" (`showhorses`) is unticked.
 EndOfRace endofrace(const std::filesystem::path& folder, World& world, const Race& race, const ClaimTicks& ticked,
                     Rng& rng, bool showhorses);

@@ -289,10 +289,15 @@ void upkeepday(const std::filesystem::path& folder, World& world, const RecordBo
     const std::vector<std::string> news = upkeepcharges(world, retired, rng);
     writerecordbook(folder, book);
     for (const std::string& line : news) appendnews(folder, line);
-    savestables(folder, world);
-    savedrivers(folder, world);
-    savetrainers(folder, world);
-    savehorses(folder, world);
+    // The four record files are written out first and made durable with one wait for the
+    // disk, then renamed in their order, so a failed write leaves all four as they were.
+    StagedRewrites records;
+    stagestables(records, folder, world);
+    stagedrivers(records, folder, world);
+    stagetrainers(records, folder, world);
+    stagehorses(records, folder, world);
+    records.sync();
+    records.commit();
 }
 
 }  // namespace trevalon

@@ -48,8 +48,9 @@ std::vector<std::string> upkeepcharges(World& world, std::vector<HorseRecord>& r
 
 // `upkeepday`, the raceway's unload: rewrites records.out from the record book, runs the
 // charges on the world and the retired horses of the folder, appends the news to paper.out
-// and writes stable.dat, jockey.dat, trainer.dat and horse.dat. Nothing is written when a file
-// it reads or a number in the world is bad.
+// and writes stable.dat, jockey.dat, trainer.dat and horse.dat (all four synced by one wait,
+// then renamed in that order). Nothing is written when a file it reads or a number in the
+// world is bad.
 void upkeepday(const std::filesystem::path& folder, World& world, const RecordBook& book, Rng& rng);
 
 }  // namespace trevalon

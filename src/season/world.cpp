@@ -41,6 +41,19 @@ void savedrivers(const std::filesystem::path& folder, const World& w) {
     saverecords(folder / files::drivers, w.drivers, w.state.numdrivers);
 }
 
+void stagehorses(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::horses, encoderecords(w.horses, w.state.numhorses, files::horses));
+}
+void stagestables(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables));
+}
+void stagetrainers(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers));
+}
+void stagedrivers(StagedRewrites& batch, const std::filesystem::path& folder, const World& w) {
+    batch.stage(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers));
+}
+
 void saveworld(const std::filesystem::path& folder, const World& w) {
     savehorses(folder, w);
     savetrainers(folder, w);

@@ -1,6 +1,7 @@
 #pragma once
 // The whole world as a window loads it: the season state and records 1..count of each
 // record file, element i holding record i (element 0 is never read or written).
+#include "data/fileio.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
 
@@ -26,6 +27,13 @@ void savehorses(const std::filesystem::path& folder, const World& world);
 void savetrainers(const std::filesystem::path& folder, const World& world);
 void savestables(const std::filesystem::path& folder, const World& world);
 void savedrivers(const std::filesystem::path& folder, const World& world);
+// The same rewrites staged in a batch, their temporaries written but not yet synced: the
+// caller syncs the batch once and commits it, so that files rewritten together cost the disk
+// one wait instead of one each.
+void stagehorses(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
+void stagestables(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
+void stagetrainers(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
+void stagedrivers(StagedRewrites& batch, const std::filesystem::path& folder, const World& world);
 // All four record files and the state file (last).
 void saveworld(const std::filesystem::path& folder, const World& world);
 
