@@ -2,6 +2,7 @@
 
 #include "data/text.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/postrace.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ QFont monofont(int pixels, bool bold = false) {
     f.setBold(bold);
     return f;
 }
+
+// The width of n characters of a fixed-pitch font.
+int textwidth(const QFont& font, int n) { return QFontMetrics(font).horizontalAdvance(QString(n, 'x')) + 2; }
 
 QLabel* label(const QString& name, const QString& text = {}, const QString& style = {}) {
     auto* l = new QLabel(text);
@@ -271,6 +275,7 @@ Main::Main(GameContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     racetimer->setObjectName("racetimer");
     racetimer->setInterval(frameinterval);
     connect(racetimer, &QTimer::timeout, this, &Main::raceframe);
+    openchart = [this] { showpostrace(ctx_, this); };
 }
 
 void Main::buildcontrols() {
@@ -292,6 +297,8 @@ void Main::buildcontrols() {
     cardlayout->setSpacing(4);
     auto* titlerow = new QHBoxLayout;
     racetype = label("racetype", {}, "QLabel { color: #ffd27a; font-size: 22px; font-weight: bold; }");
+    // A long title takes the room the card has; it never widens the card.
+    racetype->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* pursebox = new QVBoxLayout;
     auto* purseheading = label("Label1", "PURSE", "QLabel { color: #c9b98a; font-size: 11px; font-weight: bold; }");
     lblpurse = label("lblpurse", {}, "QLabel { color: #fff6dc; font-size: 20px; font-weight: bold; }");
@@ -349,9 +356,15 @@ void Main::buildcontrols() {
         horseinrace[i]->setObjectName(QString("horseinrace_%1").arg(p));
         horseinrace[i]->setFont(monofont(16, true));
         horseinrace[i]->setStyleSheet("QLabel { color: #fff6dc; }");
-        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; font-size: 12px; }");
+        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; }");
+        theowner[i]->setFont(monofont(12));
         jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; }");
         jockeyracing[i]->setFont(monofont(12));
+        // Every column is as wide as its longest text from the start, so the card keeps its
+        // width when it fills and when the drivers go up, and the oval beside it stays put.
+        horseinrace[i]->setFixedWidth(textwidth(monofont(16, true), 20));
+        theowner[i]->setFixedWidth(textwidth(monofont(12), 13));
+        jockeyracing[i]->setFixedWidth(textwidth(monofont(12), 25));
         records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; }");
         records[i]->setFont(monofont(12));
         // The counts stand under the heading's columns: "Rc  Wn Pl Sw".
@@ -373,16 +386,15 @@ void Main::buildcontrols() {
         horprize[i] = label(QString("horprize_%1").arg(p), {}, "QLabel { color: #a8e0a0; font-weight: bold; }");
         horprize[i]->setFont(monofont(14, true));
         horprize[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        horprize[i]->setMinimumWidth(86);
+        horprize[i]->setFixedWidth(textwidth(monofont(14, true), 11));
         Claimhorse[i] = new QCheckBox;
         Claimhorse[i]->setObjectName(QString("Claimhorse_%1").arg(p));
         Claimhorse[i]->setFont(monofont(12));
-        Claimhorse[i]->setMinimumWidth(170);
+        Claimhorse[i]->setFixedWidth(textwidth(monofont(12), 20) + 30);
 
         auto* who = new QHBoxLayout;
         who->setSpacing(10);
         who->setContentsMargins(0, 0, 0, 0);
-        theowner[i]->setMinimumWidth(QFontMetrics(theowner[i]->font()).horizontalAdvance(QString(13, 'M')) * 7 / 10);
         who->addWidget(theowner[i]);
         who->addWidget(jockeyracing[i], 1);
 
@@ -516,6 +528,7 @@ void Main::buildcontrols() {
         Shape2[10 + i] = key;
         hisodds[i] = label(QString("hisodds_%1").arg(p));
         hisodds[i]->setFont(monofont(12));
+        hisodds[i]->setFixedWidth(textwidth(monofont(12), 20));
         actualodds[i] = label(QString("actualodds_%1").arg(p), {}, "QLabel { color: #ffb43a; }");
         actualodds[i]->setFont(monofont(13, true));
         actualodds[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

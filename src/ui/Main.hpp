@@ -105,8 +105,9 @@ public:
     void lblviewpast_Click(int i);
     void horseinrace_Click(int i);
 
-    // The chart window and the horse card open over the raceway once they are part of the
-    // game; until then the click only hands over transfer.ddd or pass.dat.
+    // What opens over the raceway once transfer.ddd or pass.dat has been handed over: the
+    // post-race chart of the race named in transfer.ddd, and the horse card. The horse card
+    // is not part of the game yet, so a name click only hands over pass.dat.
     std::function<void()> openchart;
     std::function<void()> openhorsecard;
 
