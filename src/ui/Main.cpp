@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEvent>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QVBoxLayout>
@@ -183,8 +184,22 @@ void OvalView::resizeEvent(QResizeEvent* event) {
     emit resized();
 }
 
-void OvalView::paintEvent(QPaintEvent*) {
+void OvalView::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (track_.size() != pixels) {
+        track_ = QPixmap(pixels);
+        track_.setDevicePixelRatio(ratio);
+        track_.fill(Qt::transparent);
+        QPainter tp(&track_);
+        drawtrack(tp);
+    }
     QPainter p(this);
+    const QRect r = event->rect();
+    p.drawPixmap(r, track_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toRect());
+}
+
+void OvalView::drawtrack(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = scale();
     const std::vector<TwipPoint> rail = ovalrail();

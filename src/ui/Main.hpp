@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,12 @@ protected:
 
 signals:
     void resized();
+
+private:
+    // The track is drawn once for each size and kept: a moving dot repaints what lies
+    // beneath it sixty times a second.
+    void drawtrack(QPainter& p) const;
+    QPixmap track_;
 };
 
 class Main : public QWidget {

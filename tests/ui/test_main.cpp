@@ -398,3 +398,71 @@ TEST(MainWindow, AutoAdvancePlaysDayAfterDayWithNoHandOnTheKeyboard) {
     last->Timer1->stop();
     delete last;
 }
+
+TEST(MainWindow, ClosingAtAnyPointLeavesTheFolderOfThePlayerWhoPressedThrough) {
+    // Horse 7 is always watched and runs only in race 5; races 7 to 11 have no field, so
+    // fewer races are watched. Each pair of games starts alike; one is closed by its close
+    // box, the other pressed through to the day's end the way the player had chosen
+    // (watching every race, or leaving "Dont Show Horses" ticked).
+    RacewayDay day;
+    day.fields = {10, 10, 10, 10, 10, 10, 0, 0, 0, 0, 0, 10};
+    World w = day.world();
+    w.horses[7].alwayswatch = 1;
+    Entries e = day.entries();
+    ASSERT_EQ(e[4][6], 7);
+    ASSERT_EQ(e[11][6], 27);
+    e[0][6] = 11;
+    using Steps = std::function<void(ui::Main&)>;
+    auto pressthrough = [](ui::Main& m) {
+        for (int presses = 0; presses < 20 && !m.raceway().dayended; ++presses) {
+            click(m.Command3);
+            ASSERT_TRUE(waitforrace(m));
+        }
+    };
+    auto close = [](ui::Main& m) { m.close(); };
+    Steps nothing = [](ui::Main&) {};
+    // Watching from the start, up to race 5 posted.
+    Steps watchtofive = [](ui::Main& m) {
+        m.Showhorses->click();
+        for (int presses = 0; presses < 5; ++presses) {
+            click(m.Command3);
+            ASSERT_TRUE(waitforrace(m));
+        }
+        ASSERT_EQ(m.raceway().numrace, 5);
+    };
+    // The chain stopped at race 5, whose watched race is half run, unwatched again after it.
+    Steps halfwaythroughfive = [](ui::Main& m) {
+        click(m.Command3);
+        ASSERT_EQ(m.raceway().numrace, 5);
+        m.Showhorses->click();
+        click(m.Command3);
+        for (int i = 0; i < 300 && m.racing(); ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(m.racing());
+    };
+    struct Way {
+        const char* what;
+        Steps before;
+    };
+    const std::vector<Way> ways{
+        {"closed before the first press", nothing},
+        {"closed while watching, race 5 posted", watchtofive},
+        {"closed in the middle of race 5", halfwaythroughfive},
+    };
+    for (const Way& way : ways) {
+        std::map<std::string, std::string> folders[2];
+        for (int closing : {0, 1}) {
+            GameFolder f;
+            day.writeto(f.path(), w, e);
+            OpenRaceway r(f);
+            ui::Main& m = *r.window;
+            way.before(m);
+            (closing ? close : pressthrough)(m);
+            EXPECT_TRUE(m.raceway().dayended) << way.what;
+            EXPECT_EQ(r.hub() != nullptr, !closing) << way.what << ": the hub comes back only when pressed through";
+            EXPECT_EQ(readstatefile(f.path()).theday, 6) << way.what;
+            EXPECT_TRUE(r.dialogs.criticals.empty()) << way.what;
+            folders[closing] = f.snapshot();
+        }
+        EXPECT_EQ(folders[1], folders[0]) << way.what;
+    }
+}
