@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPaintEvent>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -41,6 +42,24 @@ QFont monofont(int pixels, bool bold = false) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+// A check box whose caption reads on the dark panels and whose tick stands out dark on its
+// light box (a style sheet colour would paint the tick in the caption's cream).
+QCheckBox* checkbox(const QString& name, const QString& caption = {}) {
+    auto* c = new QCheckBox(caption);
+    c->setObjectName(name);
+    QPalette pal = c->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, QColor(cream));
+        pal.setColor(g, QPalette::Text, QColor(24, 20, 12));
+        pal.setColor(g, QPalette::Base, QColor(255, 246, 220));
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 136, 120));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 84, 70));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(150, 146, 132));
+    c->setPalette(pal);
+    return c;
 }
 
 // The width of n characters of a fixed-pitch font.
@@ -298,7 +317,7 @@ void Main::buildcontrols() {
     outerlayout->setContentsMargins(0, 0, 0, 0);
     auto* back = new RacewayBackground;
     outerlayout->addWidget(back);
-    back->setStyleSheet(QString("QLabel { color: %1; } QCheckBox { color: %1; }").arg(cream));
+    back->setStyleSheet(QString("QLabel { color: %1; }").arg(cream));
 
     auto* root = new QHBoxLayout(back);
     const QString heading = "QLabel { color: #ffd27a; font-size: 13px; font-weight: bold; letter-spacing: 1px; }";
@@ -372,14 +391,14 @@ void Main::buildcontrols() {
         horseinrace[i]->setFont(monofont(16, true));
         horseinrace[i]->setStyleSheet("QLabel { color: #fff6dc; }");
         theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; }");
-        theowner[i]->setFont(monofont(12));
+        theowner[i]->setFont(monofont(11));
         jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; }");
-        jockeyracing[i]->setFont(monofont(12));
+        jockeyracing[i]->setFont(monofont(11));
         // Every column is as wide as its longest text from the start, so the card keeps its
         // width when it fills and when the drivers go up, and the oval beside it stays put.
         horseinrace[i]->setFixedWidth(textwidth(monofont(16, true), 20));
-        theowner[i]->setFixedWidth(textwidth(monofont(12), 13));
-        jockeyracing[i]->setFixedWidth(textwidth(monofont(12), 25));
+        theowner[i]->setFixedWidth(textwidth(monofont(11), 13));
+        jockeyracing[i]->setFixedWidth(textwidth(monofont(11), 25));
         records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; }");
         records[i]->setFont(monofont(12));
         // The counts stand under the heading's columns: "Rc  Wn Pl Sw".
@@ -402,8 +421,7 @@ void Main::buildcontrols() {
         horprize[i]->setFont(monofont(14, true));
         horprize[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         horprize[i]->setFixedWidth(textwidth(monofont(14, true), 11));
-        Claimhorse[i] = new QCheckBox;
-        Claimhorse[i]->setObjectName(QString("Claimhorse_%1").arg(p));
+        Claimhorse[i] = checkbox(QString("Claimhorse_%1").arg(p));
         Claimhorse[i]->setFont(monofont(12));
         Claimhorse[i]->setFixedWidth(textwidth(monofont(12), 20) + 30);
 
@@ -431,7 +449,8 @@ void Main::buildcontrols() {
         connect(horseinrace[i], &ClickLabel::clicked, this, [this, p] { horseinrace_Click(p); });
         connect(Claimhorse[i], &QCheckBox::toggled, this, [this, i](bool on) { rw_.Claimhorse.ticked[i] = on; });
     }
-    Label2->setMaximumWidth(230);
+    // The help stands over the claim boxes, no wider than they are.
+    Label2->setMaximumWidth(Claimhorse[0]->width());
     grid->addWidget(Label2, 0, 4);
     cardlayout->addLayout(grid);
     cardlayout->addStretch(1);
@@ -565,10 +584,8 @@ void Main::buildcontrols() {
         "QPushButton { background: #8a6a2e; color: #fff6dc; font-size: 17px; font-weight: bold; border: 1px solid #ffd27a;"
         " border-radius: 6px; } QPushButton:hover { background: #a07a36; }"
         " QPushButton:disabled { background: #4a4030; color: #9a9080; border-color: #6a604a; }");
-    Showhorses = new QCheckBox(showhorsescaption);
-    Showhorses->setObjectName("Showhorses");
-    Highspeed = new QCheckBox(highspeedcaption);
-    Highspeed->setObjectName("Highspeed");
+    Showhorses = checkbox("Showhorses", showhorsescaption);
+    Highspeed = checkbox("Highspeed", highspeedcaption);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(Showhorses);
     boxes->addWidget(Highspeed);
