@@ -311,7 +311,14 @@ TEST(MainWindow, TheChartOpensAfterAWatchedRaceAndFromThePastRaceLabels) {
     EXPECT_TRUE(m.isVisible()) << "the raceway stays open beneath";
 
     click(m.Command3);
+    ASSERT_TRUE(m.racing());
+    // Nothing on the raceway answers while the race is on.
+    EXPECT_FALSE(m.lblviewpast[0]->isEnabled());
+    EXPECT_FALSE(m.horseinrace[0]->isEnabled());
+    click(m.horseinrace[0]);
+    EXPECT_FALSE(f.exists(files::pass));
     ASSERT_TRUE(waitforrace(m));
+    EXPECT_TRUE(m.lblviewpast[0]->isEnabled());
     EXPECT_EQ(ui::postrace::current(r.ctx), chart) << "the open chart is filled again";
     EXPECT_EQ(chart->lblrace->text(), "Day 5  -  Race 2");
     click(m.lblviewpast[0]);
