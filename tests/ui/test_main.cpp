@@ -473,3 +473,26 @@ TEST(MainWindow, ClosingAtAnyPointLeavesTheFolderOfThePlayerWhoPressedThrough) {
         EXPECT_EQ(folders[1], folders[0]) << way.what;
     }
 }
+
+TEST(MainWindow, ATickedClaimBoxBuysTheHorseOnceTheRaceIsRun) {
+    GameFolder f;
+    RacewayDay day;
+    day.codes[0] = 1;  // a $20000 claimer first
+    World w = day.world();
+    w.stables[1].cash = 100000;
+    day.writeto(f.path(), w, day.entries());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.Showhorses->click();
+    click(m.Command3);
+    ASSERT_TRUE(m.Claimhorse[1]->isEnabled());
+    EXPECT_EQ(m.Claimhorse[1]->text().toStdString(), name20(2));
+    QTest::mouseClick(m.Claimhorse[1], Qt::LeftButton, {}, QPoint(8, m.Claimhorse[1]->height() / 2));
+    EXPECT_TRUE(m.Claimhorse[1]->isChecked());
+    // "Dont Show Horses" ticked again: the rest of the day runs in one press.
+    m.Showhorses->click();
+    click(m.Command3);
+    EXPECT_TRUE(m.raceway().dayended);
+    EXPECT_EQ(loadworld(f.path()).horses[2].owner, 1) << "the claimed horse is the player's";
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+}
