@@ -713,8 +713,17 @@ void Main::after(RacewayState state) {
     }
     if (rw_.chartwindow) {
         rw_.chartwindow = false;
-        if (openchart) openchart();
+        showchart();
     }
+}
+
+void Main::showchart() {
+    if (!openchart) return;
+    // The chart may tell the player in a box that it is not on file; the day must not run on
+    // under the box.
+    Timer1->stop();
+    openchart();
+    if (!racing_ && !rw_.dayended && !ctx_.ended) Timer1->start();
 }
 
 void Main::Command3_Click() {
@@ -743,7 +752,7 @@ void Main::lblviewpast_Click(int i) {
     if (racing_) return;
     bool written = false;
     guarded(ctx_, [&] { written = viewpast(rw_, i); });
-    if (written && openchart) openchart();
+    if (written) showchart();
 }
 
 void Main::horseinrace_Click(int i) {

@@ -129,6 +129,7 @@ private:
     void after(RacewayState state);
     void raceframe();
     void setracing(bool on);
+    void showchart();
 
     GameContext& ctx_;
     Raceway rw_;

@@ -496,3 +496,43 @@ TEST(MainWindow, ATickedClaimBoxBuysTheHorseOnceTheRaceIsRun) {
     EXPECT_EQ(loadworld(f.path()).horses[2].owner, 1) << "the claimed horse is the player's";
     EXPECT_TRUE(r.dialogs.criticals.empty());
 }
+
+TEST(MainWindow, TheTimerIsStillWhileTheChartTellsOfAMissingFile) {
+    GameFolder f;
+    RacewayDay day;
+    day.autoadvance = 1;
+    day.writeto(f.path());
+    struct TimerProbe : RecordingDialogs {
+        QTimer* timer = nullptr;
+        std::vector<bool> ticking;
+        void message(const std::string& text) override {
+            RecordingDialogs::message(text);
+            ticking.push_back(timer && timer->isActive());
+        }
+    } dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ctx.seeder = fixture::seedwith(17);
+    ui::Main m(ctx);
+    dialogs.timer = m.Timer1;
+    m.load();
+    m.show();
+    m.racetimer->setInterval(0);
+    m.Showhorses->click();
+    click(m.Command3);
+    click(m.Command3);
+    ASSERT_TRUE(waitforrace(m));
+    ASSERT_NE(ui::postrace::current(ctx), nullptr);
+    ui::postrace::current(ctx)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The chart of race 1 is gone; "Dont Show Horses" ticked again, so the timer would press.
+    std::filesystem::remove(f / chartfilename(5, 1));
+    m.Showhorses->click();
+    ASSERT_TRUE(m.Timer1->isActive());
+    click(m.lblviewpast[0]);
+    ASSERT_EQ(dialogs.ticking, std::vector<bool>{false});
+    EXPECT_TRUE(m.Timer1->isActive()) << "and it goes on once the box is closed";
+    EXPECT_EQ(m.raceway().numrace, 2);
+    EXPECT_TRUE(dialogs.criticals.empty());
+}
