@@ -2,6 +2,7 @@
 
 #include "data/text.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/postrace.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QPaintEvent>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QVBoxLayout>
@@ -40,6 +43,27 @@ QFont monofont(int pixels, bool bold = false) {
     f.setBold(bold);
     return f;
 }
+
+// A check box whose caption reads on the dark panels and whose tick stands out dark on its
+// light box (a style sheet colour would paint the tick in the caption's cream).
+QCheckBox* checkbox(const QString& name, const QString& caption = {}) {
+    auto* c = new QCheckBox(caption);
+    c->setObjectName(name);
+    QPalette pal = c->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, QColor(cream));
+        pal.setColor(g, QPalette::Text, QColor(24, 20, 12));
+        pal.setColor(g, QPalette::Base, QColor(255, 246, 220));
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 136, 120));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 84, 70));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(150, 146, 132));
+    c->setPalette(pal);
+    return c;
+}
+
+// The width of n characters of a fixed-pitch font.
+int textwidth(const QFont& font, int n) { return QFontMetrics(font).horizontalAdvance(QString(n, 'x')) + 2; }
 
 QLabel* label(const QString& name, const QString& text = {}, const QString& style = {}) {
     auto* l = new QLabel(text);
@@ -179,8 +203,22 @@ void OvalView::resizeEvent(QResizeEvent* event) {
     emit resized();
 }
 
-void OvalView::paintEvent(QPaintEvent*) {
+void OvalView::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (track_.size() != pixels) {
+        track_ = QPixmap(pixels);
+        track_.setDevicePixelRatio(ratio);
+        track_.fill(Qt::transparent);
+        QPainter tp(&track_);
+        drawtrack(tp);
+    }
     QPainter p(this);
+    const QRect r = event->rect();
+    p.drawPixmap(r, track_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toRect());
+}
+
+void OvalView::drawtrack(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const double s = scale();
     const std::vector<TwipPoint> rail = ovalrail();
@@ -271,6 +309,7 @@ Main::Main(GameContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     racetimer->setObjectName("racetimer");
     racetimer->setInterval(frameinterval);
     connect(racetimer, &QTimer::timeout, this, &Main::raceframe);
+    openchart = [this] { showpostrace(ctx_, this); };
 }
 
 void Main::buildcontrols() {
@@ -278,7 +317,7 @@ void Main::buildcontrols() {
     outerlayout->setContentsMargins(0, 0, 0, 0);
     auto* back = new RacewayBackground;
     outerlayout->addWidget(back);
-    back->setStyleSheet(QString("QLabel { color: %1; } QCheckBox { color: %1; }").arg(cream));
+    back->setStyleSheet(QString("QLabel { color: %1; }").arg(cream));
 
     auto* root = new QHBoxLayout(back);
     const QString heading = "QLabel { color: #ffd27a; font-size: 13px; font-weight: bold; letter-spacing: 1px; }";
@@ -292,6 +331,8 @@ void Main::buildcontrols() {
     cardlayout->setSpacing(4);
     auto* titlerow = new QHBoxLayout;
     racetype = label("racetype", {}, "QLabel { color: #ffd27a; font-size: 22px; font-weight: bold; }");
+    // A long title takes the room the card has; it never widens the card.
+    racetype->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* pursebox = new QVBoxLayout;
     auto* purseheading = label("Label1", "PURSE", "QLabel { color: #c9b98a; font-size: 11px; font-weight: bold; }");
     lblpurse = label("lblpurse", {}, "QLabel { color: #fff6dc; font-size: 20px; font-weight: bold; }");
@@ -349,9 +390,15 @@ void Main::buildcontrols() {
         horseinrace[i]->setObjectName(QString("horseinrace_%1").arg(p));
         horseinrace[i]->setFont(monofont(16, true));
         horseinrace[i]->setStyleSheet("QLabel { color: #fff6dc; }");
-        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; font-size: 12px; }");
+        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; }");
+        theowner[i]->setFont(monofont(11));
         jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; }");
-        jockeyracing[i]->setFont(monofont(12));
+        jockeyracing[i]->setFont(monofont(11));
+        // Every column is as wide as its longest text from the start, so the card keeps its
+        // width when it fills and when the drivers go up, and the oval beside it stays put.
+        horseinrace[i]->setFixedWidth(textwidth(monofont(16, true), 20));
+        theowner[i]->setFixedWidth(textwidth(monofont(11), 13));
+        jockeyracing[i]->setFixedWidth(textwidth(monofont(11), 25));
         records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; }");
         records[i]->setFont(monofont(12));
         // The counts stand under the heading's columns: "Rc  Wn Pl Sw".
@@ -373,16 +420,14 @@ void Main::buildcontrols() {
         horprize[i] = label(QString("horprize_%1").arg(p), {}, "QLabel { color: #a8e0a0; font-weight: bold; }");
         horprize[i]->setFont(monofont(14, true));
         horprize[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        horprize[i]->setMinimumWidth(86);
-        Claimhorse[i] = new QCheckBox;
-        Claimhorse[i]->setObjectName(QString("Claimhorse_%1").arg(p));
+        horprize[i]->setFixedWidth(textwidth(monofont(14, true), 11));
+        Claimhorse[i] = checkbox(QString("Claimhorse_%1").arg(p));
         Claimhorse[i]->setFont(monofont(12));
-        Claimhorse[i]->setMinimumWidth(170);
+        Claimhorse[i]->setFixedWidth(textwidth(monofont(12), 20) + 30);
 
         auto* who = new QHBoxLayout;
         who->setSpacing(10);
         who->setContentsMargins(0, 0, 0, 0);
-        theowner[i]->setMinimumWidth(QFontMetrics(theowner[i]->font()).horizontalAdvance(QString(13, 'M')) * 7 / 10);
         who->addWidget(theowner[i]);
         who->addWidget(jockeyracing[i], 1);
 
@@ -404,7 +449,8 @@ void Main::buildcontrols() {
         connect(horseinrace[i], &ClickLabel::clicked, this, [this, p] { horseinrace_Click(p); });
         connect(Claimhorse[i], &QCheckBox::toggled, this, [this, i](bool on) { rw_.Claimhorse.ticked[i] = on; });
     }
-    Label2->setMaximumWidth(230);
+    // The help stands over the claim boxes, no wider than they are.
+    Label2->setMaximumWidth(Claimhorse[0]->width());
     grid->addWidget(Label2, 0, 4);
     cardlayout->addLayout(grid);
     cardlayout->addStretch(1);
@@ -516,6 +562,7 @@ void Main::buildcontrols() {
         Shape2[10 + i] = key;
         hisodds[i] = label(QString("hisodds_%1").arg(p));
         hisodds[i]->setFont(monofont(12));
+        hisodds[i]->setFixedWidth(textwidth(monofont(12), 20));
         actualodds[i] = label(QString("actualodds_%1").arg(p), {}, "QLabel { color: #ffb43a; }");
         actualodds[i]->setFont(monofont(13, true));
         actualodds[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -537,10 +584,8 @@ void Main::buildcontrols() {
         "QPushButton { background: #8a6a2e; color: #fff6dc; font-size: 17px; font-weight: bold; border: 1px solid #ffd27a;"
         " border-radius: 6px; } QPushButton:hover { background: #a07a36; }"
         " QPushButton:disabled { background: #4a4030; color: #9a9080; border-color: #6a604a; }");
-    Showhorses = new QCheckBox(showhorsescaption);
-    Showhorses->setObjectName("Showhorses");
-    Highspeed = new QCheckBox(highspeedcaption);
-    Highspeed->setObjectName("Highspeed");
+    Showhorses = checkbox("Showhorses", showhorsescaption);
+    Highspeed = checkbox("Highspeed", highspeedcaption);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(Showhorses);
     boxes->addWidget(Highspeed);
@@ -668,8 +713,17 @@ void Main::after(RacewayState state) {
     }
     if (rw_.chartwindow) {
         rw_.chartwindow = false;
-        if (openchart) openchart();
+        showchart();
     }
+}
+
+void Main::showchart() {
+    if (!openchart) return;
+    // The chart may tell the player in a box that it is not on file; the day must not run on
+    // under the box.
+    Timer1->stop();
+    openchart();
+    if (!racing_ && !rw_.dayended && !ctx_.ended) Timer1->start();
 }
 
 void Main::Command3_Click() {
@@ -698,7 +752,7 @@ void Main::lblviewpast_Click(int i) {
     if (racing_) return;
     bool written = false;
     guarded(ctx_, [&] { written = viewpast(rw_, i); });
-    if (written && openchart) openchart();
+    if (written) showchart();
 }
 
 void Main::horseinrace_Click(int i) {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,12 @@ protected:
 
 signals:
     void resized();
+
+private:
+    // The track is drawn once for each size and kept: a moving dot repaints what lies
+    // beneath it sixty times a second.
+    void drawtrack(QPainter& p) const;
+    QPixmap track_;
 };
 
 class Main : public QWidget {
@@ -105,8 +112,9 @@ public:
     void lblviewpast_Click(int i);
     void horseinrace_Click(int i);
 
-    // The chart window and the horse card open over the raceway once they are part of the
-    // game; until then the click only hands over transfer.ddd or pass.dat.
+    // What opens over the raceway once transfer.ddd or pass.dat has been handed over: the
+    // post-race chart of the race named in transfer.ddd, and the horse card. The horse card
+    // is not part of the game yet, so a name click only hands over pass.dat.
     std::function<void()> openchart;
     std::function<void()> openhorsecard;
 
@@ -121,6 +129,7 @@ private:
     void after(RacewayState state);
     void raceframe();
     void setracing(bool on);
+    void showchart();
 
     GameContext& ctx_;
     Raceway rw_;

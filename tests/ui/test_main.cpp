@@ -6,6 +6,7 @@
 #include "racewayfixture.hpp"
 #include "season/racecodes.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/postrace.hpp"
 
 #include <QApplication>
 #include <QTest>
@@ -255,4 +256,283 @@ TEST(MainWindow, ClosingMidDayRunsTheRestOnceAndOpensNothing) {
         EXPECT_TRUE(r.dialogs.criticals.empty());
     }
     EXPECT_EQ(closed, pressed);
+}
+
+TEST(MainWindow, TheCardKeepsItsWidthSoTheOvalStaysPut) {
+    // The longest texts the card can hold: 20-character names, 25-character owners and
+    // drivers, a long title, a six-figure prize.
+    GameFolder f;
+    RacewayDay day;
+    day.codes[0] = 101;  // a claiming trot: the claim boxes carry the names
+    World w = day.world();
+    for (int h = 1; h <= day.numhorses; ++h) {
+        w.horses[static_cast<std::size_t>(h)].name = std::string(20, 'W');
+        w.horses[static_cast<std::size_t>(h)].prize = 9999999;
+    }
+    for (int s = 1; s <= 10; ++s) w.stables[static_cast<std::size_t>(s)].name = std::string(25, 'W');
+    for (int d = 1; d <= 30; ++d) w.drivers[static_cast<std::size_t>(d)].name = std::string(25, 'W');
+    day.writeto(f.path(), w, day.entries());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.openchart = [] {};
+    QCoreApplication::processEvents();
+    const QRect oval = m.oval->geometry();
+    const QRect card = m.findChild<QFrame*>("cardpanel")->geometry();
+    m.Showhorses->click();
+    click(m.Command3);  // the card fills
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.horseinrace[0]->text(), QString(20, 'W'));
+    EXPECT_EQ(m.oval->geometry(), oval);
+    EXPECT_EQ(m.findChild<QFrame*>("cardpanel")->geometry(), card);
+    click(m.Command3);  // the race starts and the drivers go up
+    ASSERT_TRUE(m.racing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.jockeyracing[0]->text(), QString(25, 'W'));
+    EXPECT_EQ(m.oval->geometry(), oval);
+    EXPECT_EQ(m.findChild<QFrame*>("cardpanel")->geometry(), card);
+    ASSERT_TRUE(waitforrace(m));
+}
+
+TEST(MainWindow, TheChartOpensAfterAWatchedRaceAndFromThePastRaceLabels) {
+    GameFolder f;
+    RacewayDay{}.writeto(f.path());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.Showhorses->click();
+    click(m.Command3);
+    EXPECT_EQ(ui::postrace::current(r.ctx), nullptr) << "posting a card opens nothing";
+    click(m.Command3);
+    ASSERT_TRUE(waitforrace(m));
+    ui::postrace* chart = ui::postrace::current(r.ctx);
+    ASSERT_NE(chart, nullptr) << "the chart of the race just watched";
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->lblrace->text(), "Day 5  -  Race 1");
+    EXPECT_EQ(chart->List1->count(), 10);
+    EXPECT_TRUE(m.isVisible()) << "the raceway stays open beneath";
+
+    click(m.Command3);
+    ASSERT_TRUE(m.racing());
+    // Nothing on the raceway answers while the race is on.
+    EXPECT_FALSE(m.lblviewpast[0]->isEnabled());
+    EXPECT_FALSE(m.horseinrace[0]->isEnabled());
+    click(m.horseinrace[0]);
+    EXPECT_FALSE(f.exists(files::pass));
+    ASSERT_TRUE(waitforrace(m));
+    EXPECT_TRUE(m.lblviewpast[0]->isEnabled());
+    EXPECT_EQ(ui::postrace::current(r.ctx), chart) << "the open chart is filled again";
+    EXPECT_EQ(chart->lblrace->text(), "Day 5  -  Race 2");
+    click(m.lblviewpast[0]);
+    EXPECT_EQ(ui::postrace::current(r.ctx)->lblrace->text(), "Day 5  -  Race 1");
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    click(m.lblviewpast[1]);
+    ASSERT_NE(ui::postrace::current(r.ctx), nullptr);
+    EXPECT_EQ(ui::postrace::current(r.ctx)->lblrace->text(), "Day 5  -  Race 2");
+
+    // A race nobody watches opens no chart.
+    ui::postrace::current(r.ctx)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.Showhorses->click();
+    click(m.Command3);
+    EXPECT_TRUE(m.raceway().dayended);
+    EXPECT_EQ(ui::postrace::current(r.ctx), nullptr);
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+    EXPECT_TRUE(r.dialogs.messages.empty());
+}
+
+TEST(MainWindow, AutoAdvancePlaysDayAfterDayWithNoHandOnTheKeyboard) {
+    // The hub on day 5 with auto-advance on; day 6 carries the same card and fields.
+    GameFolder f;
+    RacewayDay day;
+    day.autoadvance = 1;
+    day.writeto(f.path());
+    writeracecard(f.path(), 6, std::vector<int>(day.codes.begin(), day.codes.end()));
+    writeentries(f.path(), 6, day.entries());
+    for (int d = 7; d <= 14; ++d) {
+        writeracecard(f.path(), d, std::vector<int>(12, 10));
+        writeentries(f.path(), d, Entries{});
+    }
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ctx.seeder = fixture::seedwith(17);
+    auto* first = new ui::Kestmoor(ctx);
+    first->setAttribute(Qt::WA_DeleteOnClose);
+    first->load();
+    first->show();
+
+    // Only the timers act: each window that comes up has its timer made short (it still has
+    // to fire by itself), and the windows are recorded as they take over.
+    std::vector<std::string> seen;
+    QWidget* current = nullptr;
+    ui::Kestmoor* last = nullptr;
+    for (int i = 0; i < 200000; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* up = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && (qobject_cast<ui::Kestmoor*>(top) || qobject_cast<ui::Main*>(top))) up = top;
+        if (!up || up == current) continue;
+        current = up;
+        if (auto* k = qobject_cast<ui::Kestmoor*>(up)) {
+            seen.push_back("hub day " + std::to_string(k->hub().theday));
+            if (k->hub().theday == 7) {
+                last = k;
+                break;
+            }
+            ASSERT_TRUE(k->Timer1->isActive()) << seen.back();
+            k->Timer1->setInterval(1);
+        } else {
+            auto* m = qobject_cast<ui::Main*>(up);
+            seen.push_back("raceway day " + std::to_string(m->raceway().world.state.theday));
+            EXPECT_TRUE(m->Showhorses->isChecked()) << seen.back();
+            ASSERT_TRUE(m->Timer1->isActive()) << seen.back();
+            m->Timer1->setInterval(1);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"hub day 5", "raceway day 5", "hub day 6", "raceway day 6", "hub day 7"}));
+    EXPECT_EQ(readstatefile(f.path()).theday, 7);
+    int charts5 = 0, charts6 = 0;
+    for (int race = 1; race <= 12; ++race) {
+        charts5 += f.exists(chartfilename(5, race));
+        charts6 += f.exists(chartfilename(6, race));
+    }
+    EXPECT_EQ(charts5, 12);
+    EXPECT_EQ(charts6, 12);
+    EXPECT_TRUE(dialogs.criticals.empty());
+    ASSERT_NE(last, nullptr);
+    last->Timer1->stop();
+    delete last;
+}
+
+TEST(MainWindow, ClosingAtAnyPointLeavesTheFolderOfThePlayerWhoPressedThrough) {
+    // Horse 7 is always watched and runs only in race 5; races 7 to 11 have no field, so
+    // fewer races are watched. Each pair of games starts alike; one is closed by its close
+    // box, the other pressed through to the day's end the way the player had chosen
+    // (watching every race, or leaving "Dont Show Horses" ticked).
+    RacewayDay day;
+    day.fields = {10, 10, 10, 10, 10, 10, 0, 0, 0, 0, 0, 10};
+    World w = day.world();
+    w.horses[7].alwayswatch = 1;
+    Entries e = day.entries();
+    ASSERT_EQ(e[4][6], 7);
+    ASSERT_EQ(e[11][6], 27);
+    e[0][6] = 11;
+    using Steps = std::function<void(ui::Main&)>;
+    auto pressthrough = [](ui::Main& m) {
+        for (int presses = 0; presses < 20 && !m.raceway().dayended; ++presses) {
+            click(m.Command3);
+            ASSERT_TRUE(waitforrace(m));
+        }
+    };
+    auto close = [](ui::Main& m) { m.close(); };
+    Steps nothing = [](ui::Main&) {};
+    // Watching from the start, up to race 5 posted.
+    Steps watchtofive = [](ui::Main& m) {
+        m.Showhorses->click();
+        for (int presses = 0; presses < 5; ++presses) {
+            click(m.Command3);
+            ASSERT_TRUE(waitforrace(m));
+        }
+        ASSERT_EQ(m.raceway().numrace, 5);
+    };
+    // The chain stopped at race 5, whose watched race is half run, unwatched again after it.
+    Steps halfwaythroughfive = [](ui::Main& m) {
+        click(m.Command3);
+        ASSERT_EQ(m.raceway().numrace, 5);
+        m.Showhorses->click();
+        click(m.Command3);
+        for (int i = 0; i < 300 && m.racing(); ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(m.racing());
+    };
+    struct Way {
+        const char* what;
+        Steps before;
+    };
+    const std::vector<Way> ways{
+        {"closed before the first press", nothing},
+        {"closed while watching, race 5 posted", watchtofive},
+        {"closed in the middle of race 5", halfwaythroughfive},
+    };
+    for (const Way& way : ways) {
+        std::map<std::string, std::string> folders[2];
+        for (int closing : {0, 1}) {
+            GameFolder f;
+            day.writeto(f.path(), w, e);
+            OpenRaceway r(f);
+            ui::Main& m = *r.window;
+            way.before(m);
+            (closing ? close : pressthrough)(m);
+            EXPECT_TRUE(m.raceway().dayended) << way.what;
+            EXPECT_EQ(r.hub() != nullptr, !closing) << way.what << ": the hub comes back only when pressed through";
+            EXPECT_EQ(readstatefile(f.path()).theday, 6) << way.what;
+            EXPECT_TRUE(r.dialogs.criticals.empty()) << way.what;
+            folders[closing] = f.snapshot();
+        }
+        EXPECT_EQ(folders[1], folders[0]) << way.what;
+    }
+}
+
+TEST(MainWindow, ATickedClaimBoxBuysTheHorseOnceTheRaceIsRun) {
+    GameFolder f;
+    RacewayDay day;
+    day.codes[0] = 1;  // a $20000 claimer first
+    World w = day.world();
+    w.stables[1].cash = 100000;
+    day.writeto(f.path(), w, day.entries());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.Showhorses->click();
+    click(m.Command3);
+    ASSERT_TRUE(m.Claimhorse[1]->isEnabled());
+    EXPECT_EQ(m.Claimhorse[1]->text().toStdString(), name20(2));
+    QTest::mouseClick(m.Claimhorse[1], Qt::LeftButton, {}, QPoint(8, m.Claimhorse[1]->height() / 2));
+    EXPECT_TRUE(m.Claimhorse[1]->isChecked());
+    // "Dont Show Horses" ticked again: the rest of the day runs in one press.
+    m.Showhorses->click();
+    click(m.Command3);
+    EXPECT_TRUE(m.raceway().dayended);
+    EXPECT_EQ(loadworld(f.path()).horses[2].owner, 1) << "the claimed horse is the player's";
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+}
+
+TEST(MainWindow, TheTimerIsStillWhileTheChartTellsOfAMissingFile) {
+    GameFolder f;
+    RacewayDay day;
+    day.autoadvance = 1;
+    day.writeto(f.path());
+    struct TimerProbe : RecordingDialogs {
+        QTimer* timer = nullptr;
+        std::vector<bool> ticking;
+        void message(const std::string& text) override {
+            RecordingDialogs::message(text);
+            ticking.push_back(timer && timer->isActive());
+        }
+    } dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    ctx.seeder = fixture::seedwith(17);
+    ui::Main m(ctx);
+    dialogs.timer = m.Timer1;
+    m.load();
+    m.show();
+    m.racetimer->setInterval(0);
+    m.Showhorses->click();
+    click(m.Command3);
+    click(m.Command3);
+    ASSERT_TRUE(waitforrace(m));
+    ASSERT_NE(ui::postrace::current(ctx), nullptr);
+    ui::postrace::current(ctx)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The chart of race 1 is gone; "Dont Show Horses" ticked again, so the timer would press.
+    std::filesystem::remove(f / chartfilename(5, 1));
+    m.Showhorses->click();
+    ASSERT_TRUE(m.Timer1->isActive());
+    click(m.lblviewpast[0]);
+    ASSERT_EQ(dialogs.ticking, std::vector<bool>{false});
+    EXPECT_TRUE(m.Timer1->isActive()) << "and it goes on once the box is closed";
+    EXPECT_EQ(m.raceway().numrace, 2);
+    EXPECT_TRUE(dialogs.criticals.empty());
 }
