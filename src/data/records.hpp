@@ -5,6 +5,8 @@
 // exception is a text field that was never assigned (zero bytes): it reads as blanks and is
 // written back as blanks. Texts are Windows-1252 bytes, cut or blank-padded to their width
 // when written.
+#include "data/gamefiles.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,6 +80,9 @@ struct HorseRecord {
 
     bool operator==(const HorseRecord&) const = default;
 };
+
+// A slot left by a horse that retired or died: no race, job or charge ever touches it.
+inline bool isfreeslot(const HorseRecord& h) { return h.nextday == freeslotday; }
 void encode(const HorseRecord& rec, char* out);
 HorseRecord decodeHorseRecord(const char* in);
 

@@ -18,7 +18,6 @@ bool validstable(const World& w, int number) {
     return number >= 1 && number <= w.state.numstables && static_cast<std::size_t>(number) < w.stables.size();
 }
 
-bool freeslot(const HorseRecord& h) { return h.nextday == freeslotday; }
 
 // The news trims names at the end only, as they are stored left-justified.
 std::string trailingtrimmed(std::string_view s) {
@@ -60,7 +59,7 @@ std::string claimboxcaption(int code, const World& world, int horse) {
 }
 
 bool claimboxenabled(int code, const World& world, int horse) {
-    return isclaimingrace(code) && validhorse(world, horse) && !freeslot(world.horses[static_cast<std::size_t>(horse)]);
+    return isclaimingrace(code) && validhorse(world, horse) && !isfreeslot(world.horses[static_cast<std::size_t>(horse)]);
 }
 
 namespace {
@@ -106,7 +105,7 @@ std::vector<Claim> settleclaims(const std::filesystem::path& folder, World& worl
     auto runner = [&](std::size_t p) -> HorseRecord* {
         if (posts[p] == 0) return nullptr;
         HorseRecord& h = world.horses[static_cast<std::size_t>(posts[p])];
-        return freeslot(h) ? nullptr : &h;
+        return isfreeslot(h) ? nullptr : &h;
     };
 
     // The computer stables, one buyer drawn per runner.

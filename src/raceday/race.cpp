@@ -113,7 +113,7 @@ std::optional<Race> startrace(World& world, const RaceSetup& setup, Rng& rng, co
     std::vector<int> posts;
     for (int p = 0; p < raceposts; ++p) {
         const int e = setup.entries[static_cast<std::size_t>(p)];
-        if (e > 0 && world.horses[e].nextday != freeslotday) posts.push_back(p);
+        if (e > 0 && !isfreeslot(world.horses[e])) posts.push_back(p);
     }
     for (int p : posts) world.horses[setup.entries[static_cast<std::size_t>(p)]].nextday = 0;
     if (posts.size() < 7) return std::nullopt;

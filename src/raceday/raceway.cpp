@@ -30,7 +30,7 @@ const HorseRecord& emptyhorse() {
 RacePosts cardposts(const Raceway& rw) {
     RacePosts posts = rw.raceentries;
     for (int& h : posts)
-        if (!validhorse(rw.world, h) || rw.world.horses[static_cast<std::size_t>(h)].nextday == freeslotday) h = 0;
+        if (!validhorse(rw.world, h) || isfreeslot(rw.world.horses[static_cast<std::size_t>(h)])) h = 0;
     return posts;
 }
 

@@ -29,7 +29,6 @@ void charge(std::int32_t& cash, std::int32_t& ledger, std::int64_t amount) {
     ledger = clamp32(static_cast<std::int64_t>(ledger) + amount);
 }
 
-bool isfree(const HorseRecord& h) { return h.nextday == freeslotday; }
 
 // --- Checks made before anything changes ---------------------------------------------
 
@@ -46,7 +45,7 @@ void checksizes(const World& w) {
 void checkowners(const char* file, const std::vector<HorseRecord>& horses, int count, int numstables, bool skipfree) {
     for (int i = 1; i <= count; ++i) {
         const HorseRecord& h = horses[static_cast<std::size_t>(i)];
-        if (skipfree && isfree(h)) continue;
+        if (skipfree && isfreeslot(h)) continue;
         if (h.owner < 0 || h.owner > numstables)
             throw FileError(file, "horse " + std::to_string(i) + " is owned by stable " + std::to_string(h.owner) +
                                       ", outside 0.." + std::to_string(numstables));
@@ -73,15 +72,15 @@ public:
     std::vector<std::string> run() {
         for (int s = 1; s <= w_.state.numstables; ++s) stablecosts(w_.stables[static_cast<std::size_t>(s)]);
         for (int h = 1; h <= w_.state.numhorses; ++h)
-            if (!isfree(horse(h))) horseday(horse(h));
+            if (!isfreeslot(horse(h))) horseday(horse(h));
         for (int h = 1; h <= w_.state.numhorses; ++h)
-            if (!isfree(horse(h))) training(horse(h));
+            if (!isfreeslot(horse(h))) training(horse(h));
         const int retiredcount = static_cast<int>(retired_.size()) - 1;
         for (int r = 1; r <= retiredcount; ++r) retiredday(retired_[static_cast<std::size_t>(r)]);
         swapstaff(w_.trainers, w_.state.numtrainers, "trainer");
         swapstaff(w_.drivers, w_.state.numdrivers, "driver");
         for (int h = 1; h <= w_.state.numhorses; ++h)
-            if (!isfree(horse(h))) auctionattwo(horse(h));
+            if (!isfreeslot(horse(h))) auctionattwo(horse(h));
         return std::move(news_);
     }
 

@@ -103,7 +103,7 @@ bool attempttojoin(EntryBook& book, World& world, int j, int joinrace, int i) {
     if (joinrace < 1 || joinrace > racesperday) throw std::invalid_argument("race slot " + std::to_string(joinrace));
     if (!validhorse(world, i)) throw std::invalid_argument("horse " + std::to_string(i));
     HorseRecord& horse = world.horses[static_cast<std::size_t>(i)];
-    if (horse.nextday == freeslotday) return false;
+    if (isfreeslot(horse)) return false;
     auto& race = book.day(j)[static_cast<std::size_t>(joinrace - 1)];
     for (int& post : race)
         if (post == 0) {

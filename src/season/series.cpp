@@ -26,8 +26,6 @@ int horsecount(const World& w) {
     return std::max(0, std::min(n, have));
 }
 
-bool isfreeslot(const HorseRecord& h) { return h.nextday == freeslotday; }
-
 std::int64_t bycareerprize(const HorseRecord& h) { return h.careerprize; }
 std::int64_t bypoints(const HorseRecord& h) { return h.points; }
 

@@ -127,7 +127,6 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
 
     const int numhorses = w.state.numhorses;
     auto horse = [&](int i) -> HorseRecord& { return w.horses[static_cast<std::size_t>(i)]; };
-    auto freeslot = [](const HorseRecord& h) { return h.nextday == freeslotday; };
 
     YearEndView view;
     view.closedyear = year;
@@ -149,7 +148,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     std::array<std::array<std::vector<int>, 3>, 2> groups;  // [pacers, trotters][2, 3, 4+]
     for (int i = 1; i <= numhorses; ++i) {
         const HorseRecord& h = horse(i);
-        if (freeslot(h) || h.age < 2 || (h.gait != 1 && h.gait != 2)) continue;
+        if (isfreeslot(h) || h.age < 2 || (h.gait != 1 && h.gait != 2)) continue;
         groups[h.gait == 2 ? 0 : 1][static_cast<std::size_t>(std::min<int>(h.age, 4) - 2)].push_back(i);
     }
     std::array<std::array<std::vector<std::string>*, 3>, 2> lists = {
@@ -173,7 +172,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     std::set<std::string> rolled;
     for (int i = 1; i <= numhorses; ++i) {
         HorseRecord& h = horse(i);
-        if (freeslot(h)) continue;  // kept as it is for the auction to refill
+        if (isfreeslot(h)) continue;  // kept as it is for the auction to refill
         h.age = clamp16(std::int64_t{h.age} + 1);
         h.nextday = h.races = h.wins = h.places = h.shows = h.points = h.seriesentry = 0;
         h.prize = 0;
@@ -235,7 +234,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     // when it is full, a horse whose draw says retire races on instead.
     for (int i = 1; i <= numhorses; ++i) {
         HorseRecord& h = horse(i);
-        if (freeslot(h) || h.age <= 7) continue;
+        if (isfreeslot(h) || h.age <= 7) continue;
         const int d = rng.uniform(0, 4);
         if (d != 2 && d != 3) continue;
         if (R >= maxretired) {
