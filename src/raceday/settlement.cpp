@@ -7,6 +7,7 @@
 #include "data/textio.hpp"
 #include "raceday/chartfiles.hpp"
 #include "season/racecodes.hpp"
+#include "season/series.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -82,32 +83,10 @@ bool beatsbest(int besttime, int besttimefifths, int seconds, int fifths) {
 }
 
 HeatListEntry heatlistentry(int code, int place) {
-    // Pairs and groups of heats: the first heat's winner starts the file, its qualifiers after
-    // the winner are appended, and every later heat appends all of its qualifiers.
-    struct Group {
-        int list;
-        bool byname;
-        int lastplace;  // places 1..lastplace qualify
-        bool firstheat;
-    };
-    Group g{};
-    switch (code) {
-        case 50: g = {3, true, 2, true}; break;
-        case 51: case 52: case 53: case 54: g = {3, true, 2, false}; break;
-        case 85: g = {4, false, 2, true}; break;
-        case 86: case 87: case 88: case 89: g = {4, false, 2, false}; break;
-        case 91: case 94: g = {4, false, 5, true}; break;
-        case 92: case 95: g = {4, false, 5, false}; break;
-        case 80: case 215: g = {1, false, 5, true}; break;
-        case 81: case 216: g = {1, false, 5, false}; break;
-        case 60: g = {1, true, 5, true}; break;
-        case 61: g = {1, true, 5, false}; break;
-        case 70: g = {2, true, 5, true}; break;
-        case 71: g = {2, true, 5, false}; break;
-        default: return {};
-    }
-    if (place < 1 || place > g.lastplace) return {};
-    return {g.list, g.byname, g.firstheat && place == 1};
+    // The season's own table of heat groups, which the hub's finals read back.
+    const HeatListRule* rule = heatlistrule(code);
+    if (!rule || place < 1 || place > rule->places) return {};
+    return {rule->list, rule->names, rule->firstheat && place == 1};
 }
 
 std::string championshipnews(int theday, int code, const std::string& horsename) {
