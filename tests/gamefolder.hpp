@@ -5,48 +5,29 @@
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
 #include "data/fileio.hpp"
+#include "scratchfolder.hpp"
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace trevalon::testing {
 
-class GameFolder {
+class GameFolder : public ScratchFolder {
 public:
-    GameFolder() {
-        static std::atomic<int> n{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("trevalon-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~GameFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    std::string read(const std::string& name) const { return readwholefile(path_ / name); }
-    void write(const std::string& name, const std::string& bytes) const { writefileatomic(path_ / name, bytes); }
-    bool exists(const std::string& name) const { return fileexists(path_ / name); }
+    std::string read(const std::string& name) const { return readwholefile(path() / name); }
+    void write(const std::string& name, const std::string& bytes) const { writefileatomic(path() / name, bytes); }
+    bool exists(const std::string& name) const { return fileexists(path() / name); }
 
     // Every file's bytes, by name.
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
+        for (const auto& e : std::filesystem::directory_iterator(path()))
             if (e.is_regular_file()) out[e.path().filename().string()] = readwholefile(e.path());
         return out;
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 // A small world: `horses` horses, 3 trainers, 4 stables, 5 drivers, on the given day.

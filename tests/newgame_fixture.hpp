@@ -2,38 +2,18 @@
 // A game folder of its own for each test or benchmark run, with name lists whose names tell
 // which list they came from and in which place ("Colt 0007" is the seventh male name).
 #include "data/namelists.hpp"
+#include "scratchfolder.hpp"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace newgametest {
 
 namespace fs = std::filesystem;
 
-class GameFolder {
-public:
-    GameFolder() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("trevalon-newgame-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~GameFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using GameFolder = trevalon::testing::ScratchFolder;
 
 inline std::string liststem(const std::string& file) {
     if (file == "mhname.txt") return "Colt";

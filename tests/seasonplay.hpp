@@ -16,6 +16,7 @@
 #include "season/newgame.hpp"
 #include "season/racecodes.hpp"
 #include "season/world.hpp"
+#include "scratchfolder.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -33,31 +34,10 @@ namespace seasonplay {
 
 namespace fs = std::filesystem;
 
-inline fs::path fastscratch() {
-    std::error_code ec;
-    const fs::path shm = "/dev/shm";
-    if (fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0) return shm;
-    return fs::temp_directory_path();
-}
-
-class SeasonFolder {
+// Played seasons want a folder where the record files' waits for the disk cost nothing.
+class SeasonFolder : public trevalon::testing::ScratchFolder {
 public:
-    SeasonFolder() {
-        static std::atomic<int> counter{0};
-        path_ = fastscratch() / ("trevalon-season-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~SeasonFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    SeasonFolder(const SeasonFolder&) = delete;
-    SeasonFolder& operator=(const SeasonFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    SeasonFolder() : ScratchFolder("trevalon-season", trevalon::testing::fastscratch()) {}
 };
 
 // A new world made with the game's own name lists, as the season program makes it.

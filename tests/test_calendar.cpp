@@ -2,6 +2,7 @@
 
 #include "data/fileio.hpp"
 #include "data/statefiles.hpp"
+#include "scratchfolder.hpp"
 #include "season/racecodes.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 using namespace trevalon;
 
@@ -22,15 +22,8 @@ double at(int v, int a, int b) { return (v - a + 0.5) / (b - a + 1); }
 
 class CalendarFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("trevalon_calendar_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    trevalon::testing::ScratchFolder scratch{"trevalon-calendar"};
+    fs::path folder = scratch.path();
 };
 
 std::string lines(const std::vector<int>& numbers) {

@@ -1,6 +1,7 @@
 #include "data/namelists.hpp"
 
 #include "data/fileio.hpp"
+#include "scratchfolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,17 +75,8 @@ std::string namefault(const std::string& name, std::size_t width) {
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("trevalon_namelists_" + std::string(info->name()) + "_" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    trevalon::testing::ScratchFolder scratch{"trevalon-namelists"};
+    fs::path dir_ = scratch.path();
     void write(const std::string& file, const std::string& bytes) {
         std::ofstream(dir_ / file, std::ios::binary) << bytes;
     }
@@ -96,7 +87,6 @@ protected:
         for (int i = 0; i < n; ++i) out += "Name " + std::to_string(i) + eol;
         return out;
     }
-    fs::path dir_;
 };
 
 }  // namespace

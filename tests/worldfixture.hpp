@@ -20,6 +20,7 @@
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
 #include "data/text.hpp"
+#include "scratchfolder.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -31,34 +32,17 @@
 
 namespace trevalon::fixture {
 
-// A fresh, empty folder under the system's temporary folder, removed with everything in it
-// when the object goes. Unique per process and per object, so tests may run in parallel.
-class TempFolder {
+// A scratch folder that can list its files.
+class TempFolder : public trevalon::testing::ScratchFolder {
 public:
-    TempFolder() {
-        static std::atomic<unsigned> counter{0};
-        auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = fs::temp_directory_path() /
-                ("trevalon-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(stamp));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
     // The names of the files now in the folder, sorted.
     std::vector<std::string> files() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(path())) out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
 
-private:
-    fs::path path_;
 };
 
 struct WorldSize {
