@@ -18,17 +18,6 @@ constexpr int pacer = 2;
 constexpr int male = 1;
 constexpr int female = 2;
 
-// The records a job may look at: 1..numhorses, and never past the array the hub loaded.
-int horsecount(const World& w) {
-    int n = w.state.numhorses;
-    int have = static_cast<int>(w.horses.size()) - 1;
-    return std::max(0, std::min(n, have));
-}
-
-std::int64_t bycareerprize(const HorseRecord& h) { return h.careerprize; }
-std::int64_t bypoints(const HorseRecord& h) { return h.points; }
-std::int64_t byprize(const HorseRecord& h) { return h.prize; }
-
 std::string invitedtext(const std::string& newsname, int raceday) {
     return " has been invited to the " + newsname + " on day " + std::to_string(raceday);
 }
@@ -48,6 +37,11 @@ ListDraw invitation(int trigger, int raceday, Filler filler, bool (*fits)(const 
 }
 
 }  // namespace
+
+int jobhorsecount(const World& world) {
+    const int have = static_cast<int>(world.horses.size()) - 1;
+    return std::max(0, std::min(world.state.numhorses, have));
+}
 
 std::string listfilename(ListKind kind, int day) {
     return kind == ListKind::invitation ? invitelistname(day) : serieslistname(day);
@@ -76,7 +70,7 @@ void fillentries(const std::filesystem::path& folder, const World& world, Filler
     Entries entries = readentries(folder, whichinvite);
     const std::string listname = listfilename(fillerlist(filler), whichinvite);
     const std::vector<int> list = readnumberlist(folder / listname, fillercount(filler));
-    const int n = horsecount(world);
+    const int n = jobhorsecount(world);
     for (std::size_t k = 0; k < list.size(); ++k)
         if (list[k] < 0 || list[k] > n)
             throw FileError(listname, "line " + std::to_string(k + 1) + " names horse " + std::to_string(list[k]) +
@@ -98,7 +92,7 @@ std::string seasonnewsline(int trigger, const HorseRecord& horse, std::string_vi
 }
 
 void drawlist(const std::filesystem::path& folder, const World& world, const ListDraw& draw, SeasonJobsResult& result) {
-    const int n = horsecount(world);
+    const int n = jobhorsecount(world);
     std::vector<int> work;
     for (int i = 1; i <= n; ++i) {
         const HorseRecord& h = world.horses[static_cast<std::size_t>(i)];
@@ -171,7 +165,7 @@ const std::vector<ListDraw>& invitationdraws() {
 
 bool copyfinishers(const std::filesystem::path& folder, const World& world, const FinisherCopy& copy) {
     if (!fileexists(folder / qualifierlistname(copy.source))) return false;
-    std::vector<int> finishers = readqualifiernumbers(folder, copy.source, postsperrace, horsecount(world));
+    std::vector<int> finishers = readqualifiernumbers(folder, copy.source, postsperrace, jobhorsecount(world));
     finishers.resize(postsperrace, 0);
     std::set<int> seen;
     for (int& h : finishers)

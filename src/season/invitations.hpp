@@ -21,6 +21,13 @@ struct SeasonJobsResult {
     std::vector<FileError> failures;  // the steps that could not be done; the jobs went on past them
 };
 
+// The records a job may look at: 1..numhorses, and never past the array the hub loaded.
+int jobhorsecount(const World& world);
+// The keys the lists are drawn by.
+inline std::int64_t bycareerprize(const HorseRecord& h) { return h.careerprize; }
+inline std::int64_t bypoints(const HorseRecord& h) { return h.points; }
+inline std::int64_t byprize(const HorseRecord& h) { return h.prize; }
+
 enum class ListKind { invitation, series };
 // "invite N.ddd" or "series N.ddd".
 std::string listfilename(ListKind kind, int day);

@@ -20,15 +20,6 @@ constexpr int pacer = 2;
 constexpr int pacingheatsday = 190;
 constexpr int pacingfinalsday = 198;
 
-int horsecount(const World& w) {
-    int n = w.state.numhorses;
-    int have = static_cast<int>(w.horses.size()) - 1;
-    return std::max(0, std::min(n, have));
-}
-
-std::int64_t bycareerprize(const HorseRecord& h) { return h.careerprize; }
-std::int64_t bypoints(const HorseRecord& h) { return h.points; }
-
 ListDraw serieslist(int trigger, int raceday, int count, Filler filler, bool (*fits)(const HorseRecord&),
                     std::int64_t (*key)(const HorseRecord&), const std::string& newsname) {
     ListDraw d;
@@ -50,7 +41,7 @@ bool namesnobody(const std::string& name20) {
 
 // Every horse whose whole 20-character name equals a line of the list gets the mark.
 void markbyname(World& w, const std::vector<std::string>& lines, int mark) {
-    const int n = horsecount(w);
+    const int n = jobhorsecount(w);
     for (const std::string& line : lines) {
         if (namesnobody(line)) continue;
         for (int i = 1; i <= n; ++i) {
@@ -124,7 +115,7 @@ const std::vector<ListDraw>& seriesdraws() {
 
 void qualifypacers(const std::filesystem::path& folder, World& world, bool writehorses, SeasonJobsResult& result) {
     constexpr int theday = 170;
-    const int n = horsecount(world);
+    const int n = jobhorsecount(world);
     for (const PacingGroup& g : pacinggroups) {
         std::vector<int> work;
         for (int i = 1; i <= n; ++i) {
@@ -165,7 +156,7 @@ void fillpacingheats(const std::filesystem::path& folder, const World& world) {
         {pacechampionshipqualified, "Qualified for KMR Championship-"},
     };
     std::map<int, int> counters;
-    const int n = horsecount(world);
+    const int n = jobhorsecount(world);
     for (int i = 1; i <= n; ++i) {
         const HorseRecord& h = world.horses[static_cast<std::size_t>(i)];
         if (isfreeslot(h)) continue;
@@ -192,7 +183,7 @@ void fillpacingfinals(const std::filesystem::path& folder, World& world, bool wr
     }
     Entries finals = readentries(folder, pacingfinalsday);
     std::map<int, int> counters;
-    const int n = horsecount(world);
+    const int n = jobhorsecount(world);
     for (int i = 1; i <= n; ++i) {
         const HorseRecord& h = world.horses[static_cast<std::size_t>(i)];
         if (isfreeslot(h)) continue;
