@@ -1,6 +1,7 @@
 #include "data/fileio.hpp"
 
 #include "data/errors.hpp"
+#include "data/fileiohooks.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +39,23 @@ void writeall(int fd, std::string_view bytes, const fs::path& file) {
 
 }  // namespace
 
+namespace {
+std::string readfromdisk(const fs::path& file);
+}
+
 std::string readwholefile(const fs::path& file) {
+    if (auto view = detail::commitview(file)) {
+        if (view->removed) throw FileError(file.filename().string(), "the file is missing");
+        if (view->whole) return *view->bytes;
+        std::string base;
+        if (fileexists_ondisk(file)) base = readfromdisk(file);
+        return base + *view->bytes;
+    }
+    return readfromdisk(file);
+}
+
+namespace {
+std::string readfromdisk(const fs::path& file) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) throw FileError(file.filename().string(), "the file is missing");
@@ -64,10 +81,16 @@ std::string readwholefile(const fs::path& file) {
     ::close(fd);
     return out;
 }
+}  // namespace
 
-bool fileexists(const fs::path& file) {
+bool fileexists_ondisk(const fs::path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);
+}
+
+bool fileexists(const fs::path& file) {
+    if (auto view = detail::commitview(file)) return !view->removed;
+    return fileexists_ondisk(file);
 }
 
 namespace {
@@ -109,6 +132,7 @@ void renameover(const fs::path& temp, const fs::path& file) {
 }  // namespace
 
 void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+    if (detail::commitcatcheswrite(file, detail::WriteKind::rewrite, bytes, 0)) return;
     renameover(writetemporary(file, bytes, syncToDisk), file);
 }
 
@@ -117,6 +141,8 @@ StagedRewrites::~StagedRewrites() {
 }
 
 void StagedRewrites::stage(const fs::path& file, std::string_view bytes, bool syncToDisk) {
+    // Inside a commit the step itself makes the rewrite durable with everything else it holds.
+    if (detail::commitcatcheswrite(file, detail::WriteKind::rewrite, bytes, 0)) return;
     fs::path temp = writetemporary(file, bytes, syncToDisk);
     try {
         staged_.emplace_back(temp, file);
@@ -180,6 +206,7 @@ void StagedRewrites::commit() {
 }
 
 void appendtofile(const fs::path& file, std::string_view bytes) {
+    if (detail::commitcatcheswrite(file, detail::WriteKind::append, bytes, 0)) return;
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for appending: " + errnotext());
     try {
@@ -192,6 +219,7 @@ void appendtofile(const fs::path& file, std::string_view bytes) {
 }
 
 void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view bytes) {
+    if (detail::commitcatcheswrite(file, detail::WriteKind::atoffset, bytes, offset)) return;
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for writing: " + errnotext());
     try {

@@ -11,13 +11,16 @@ namespace trevalon {
 namespace fs = std::filesystem;
 
 // Whole-file access for the game folder. Every game file goes through these so that a
-// rewrite can never leave a half-written file behind.
+// rewrite can never leave a half-written file behind. While a FileCommit (data/commit.hpp)
+// is open on the thread, the writers hand their writes to it and the readers see them.
 
 // Reads the whole file; throws FileError naming the file when it is missing or unreadable.
 std::string readwholefile(const fs::path& file);
 
-// True when the file exists (a regular file).
+// True when the file exists (a regular file), as the open commit (if any) would leave it.
 bool fileexists(const fs::path& file);
+// True when the file stands in the folder now, whatever an open commit holds.
+bool fileexists_ondisk(const fs::path& file);
 
 // Replaces the file: writes a temporary file in the same folder, flushes it, optionally
 // syncs it to disk, and renames it over the old one. Throws FileError on failure.

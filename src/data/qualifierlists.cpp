@@ -1,5 +1,7 @@
 #include "data/qualifierlists.hpp"
 
+#include "data/commit.hpp"
+
 #include "data/errors.hpp"
 #include "data/text.hpp"
 #include "data/textio.hpp"
@@ -57,10 +59,7 @@ void appendqualifierlist(const fs::path& folder, int n, std::string_view line) {
 }
 
 void removequalifierlist(const fs::path& folder, int n) {
-    const std::string file = qualifierlistname(n);
-    std::error_code ec;
-    std::filesystem::remove(folder / file, ec);
-    if (ec) throw FileError(file, "cannot be removed: " + ec.message());
+    removefile(folder / qualifierlistname(n));
 }
 
 }  // namespace trevalon

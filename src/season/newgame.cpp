@@ -1,5 +1,6 @@
 #include "season/newgame.hpp"
 
+#include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/gamefiles.hpp"
@@ -98,9 +99,8 @@ bool ishorsefilename(std::string_view f, std::string_view stem) {
 void removeearliergame(const std::filesystem::path& folder) {
     // The state file goes first: should the new game fail halfway, the folder then holds no
     // game the hub would open, rather than a mixture of two.
+    removefile(folder / files::state);
     std::error_code ec;
-    std::filesystem::remove(folder / files::state, ec);
-    if (ec) throw FileError(files::state, "cannot be removed: " + ec.message());
     std::vector<std::filesystem::path> doomed;
     std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
@@ -114,10 +114,7 @@ void removeearliergame(const std::filesystem::path& folder) {
         doomed.push_back(folder / racecardname(d));
         doomed.push_back(folder / entryname(d));
     }
-    for (const auto& p : doomed) {
-        std::filesystem::remove(p, ec);
-        if (ec) throw FileError(p.filename().string(), "cannot be removed: " + ec.message());
-    }
+    for (const auto& p : doomed) removefile(p);
 }
 
 int newgameage(int i, Rng& rng) {
