@@ -1,6 +1,7 @@
 // Plays a game folder forward without any window, through the same library calls the
 // windows make.
 //   trevalon-season [--new STABLENAME] [--seed N] (--days N | --seasons N) FOLDER
+#include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/namelists.hpp"
@@ -67,20 +68,33 @@ int main(int argc, char** argv) {
     if (folderarg.empty() || (days.has_value() == seasons.has_value())) return usage();
     std::filesystem::path folder = folderarg;
     trevalon::Rng rng;
-    if (seed)
-        rng.seed(*seed);
-    else
-        rng.seedfromclock();
-    // A fixed seed fixes every race too: each race's reseed draws from the game's generator
-    // instead of the clock.
-    trevalon::RaceSeeder seeder = trevalon::clockseeder;
-    if (seed) seeder = trevalon::generatorseeder;
     auto started = std::chrono::steady_clock::now();
     std::uint64_t bytesbefore = trevalon::byteswritten();
-    std::uint64_t syncsbefore = trevalon::syncedfilecount();
+    std::uint64_t syncsbefore = trevalon::disksynccount();
     long played = 0;
     try {
         std::filesystem::create_directories(folder);
+        // Whatever a crash or a full disk cut off is completed first.
+        trevalon::recoverfolder(folder);
+        // A seeded game goes on drawing where its last step left the generator; a new --seed
+        // starts it afresh.
+        bool seeded = seed.has_value();
+        if (seed) {
+            rng.seed(*seed);
+        } else if (trevalon::fileexists(folder / trevalon::files::generator)) {
+            if (!rng.restorestate(trevalon::readwholefile(folder / trevalon::files::generator)))
+                throw trevalon::FileError(trevalon::files::generator, "holds no generator state");
+            seeded = true;
+        } else {
+            rng.seedfromclock();
+        }
+        // A seeded game fixes every race too: each race's reseed draws from the game's
+        // generator instead of the clock, and every step keeps the generator's state.
+        trevalon::RaceSeeder seeder = trevalon::clockseeder;
+        if (seeded) {
+            seeder = trevalon::generatorseeder;
+            trevalon::FileCommit::keepgenerator(&rng);
+        }
         trevalon::ensurenamelists(folder);
         if (newname) {
             auto checked = trevalon::checkplayername(*newname);
@@ -116,8 +130,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("played %ld days in %.3f s; wrote %ju bytes in %ju synced rewrites; the folder holds %ju bytes\n",
+    std::printf("played %ld days in %.3f s; wrote %ju bytes with %ju sync calls; the folder holds %ju bytes\n",
                 played, secs, static_cast<std::uintmax_t>(trevalon::byteswritten() - bytesbefore),
-                static_cast<std::uintmax_t>(trevalon::syncedfilecount() - syncsbefore), folderbytes(folder));
+                static_cast<std::uintmax_t>(trevalon::disksynccount() - syncsbefore), folderbytes(folder));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
+#include "data/commit.hpp"
 #include "data/fileio.hpp"
 #include "scratchfolder.hpp"
 
@@ -21,11 +22,13 @@ public:
     void write(const std::string& name, const std::string& bytes) const { writefileatomic(path() / name, bytes); }
     bool exists(const std::string& name) const { return fileexists(path() / name); }
 
-    // Every file's bytes, by name.
+    // Every file's bytes, by name. The journal is left out: it tells how the steps were
+    // grouped, which two ways to the same game may do differently.
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> out;
         for (const auto& e : std::filesystem::directory_iterator(path()))
-            if (e.is_regular_file()) out[e.path().filename().string()] = readwholefile(e.path());
+            if (e.is_regular_file() && e.path().filename() != files::journal)
+                out[e.path().filename().string()] = readwholefile(e.path());
         return out;
     }
 };

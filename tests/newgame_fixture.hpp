@@ -1,6 +1,7 @@
 #pragma once
 // A game folder of its own for each test or benchmark run, with name lists whose names tell
 // which list they came from and in which place ("Colt 0007" is the seventh male name).
+#include "data/commit.hpp"
 #include "data/namelists.hpp"
 #include "scratchfolder.hpp"
 
@@ -38,10 +39,11 @@ inline void writenamelists(const fs::path& folder) {
     for (const auto& info : trevalon::namelistinfo()) writelist(folder, info.file, info.needed);
 }
 
-// Every file of the folder with its bytes.
+// Every file of the folder with its bytes, but the journal (how the steps were grouped).
 inline std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename() == trevalon::files::journal) continue;
         std::ifstream in(e.path(), std::ios::binary);
         out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }

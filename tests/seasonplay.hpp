@@ -3,6 +3,7 @@
 // every one of their files still reads. A season rewrites its record files some twenty times
 // a day and each rewrite waits for the disk, so these folders live in memory (/dev/shm) when
 // the machine has it.
+#include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/gamefiles.hpp"
@@ -102,7 +103,8 @@ inline std::vector<std::string> readeveryfile(const fs::path& folder) {
     std::set<std::string> known = {files::horses,   files::stables,   files::trainers,    files::drivers,
                                    files::state,    files::retired,   files::retiredcount, files::history,
                                    files::honours,  files::paper,     files::recordbook,   files::autoadvance,
-                                   files::auctionover, files::money,  files::transfer,     files::pass};
+                                   files::auctionover, files::money,  files::transfer,     files::pass,
+                                   files::journal};
     for (const auto& info : namelistinfo()) known.insert(info.file);
 
     std::string problem = checknamelists(folder);
@@ -160,6 +162,11 @@ inline std::vector<std::string> readeveryfile(const fs::path& folder) {
             fault(file, "not a plain file");
         } else if (known.count(file)) {
             continue;
+        } else if (file == racedayprogressfile) {
+            attempt(file, [&] { readracedayprogress(folder); });
+        } else if (file == files::generator) {
+            Rng probe;
+            if (!probe.restorestate(readwholefile(entry.path()))) fault(file, "holds no generator state");
         } else if (chartnumbers(file, day, race)) {
             attempt(file, [&] {
                 auto lines = readchartfile(folder, day, race);

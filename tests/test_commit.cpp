@@ -39,7 +39,7 @@ TEST(FileCommit, HoldsEveryKindOfWriteUntilCommitAndReadsItsOwnWrites) {
     EXPECT_EQ(readwholefile(f.path() / "log"), "line 1\nline 2\nline 3\n");
     EXPECT_EQ(readwholefile(f.path() / "rec"), "aabbaaaa");
     EXPECT_EQ(readwholefile(f.path() / "fresh"), "first");
-    EXPECT_EQ(f.files(), (std::vector<std::string>{"fresh", "log", "rec", "whole"}));
+    EXPECT_EQ(f.files(), (std::vector<std::string>{"fresh", "log", "rec", "trevalon.jnl", "whole"}));
 }
 
 TEST(FileCommit, AStepLeftWithoutCommitChangesNothingAndInnerStepsJoinTheOuterOne) {

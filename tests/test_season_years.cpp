@@ -1,6 +1,7 @@
 // Ten seasons from a new game, played day by day through the calls the season program makes:
 // what every race day must keep, the eight series run from qualifier to final, and what
 // each close of the year leaves behind.
+#include "data/commit.hpp"
 #include "seasonplay.hpp"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,21 @@ std::vector<HorseRecord> loadhorses(const fs::path& folder, int count) {
     return loadrecords<HorseRecord>(folder / files::horses, count);
 }
 
-// The disk the folder takes, block by block as du counts it, and the bytes its files hold.
+// The disk the folder takes, block by block as du counts it, and the bytes its files hold;
+// the journal apart, as it is emptied whenever it reaches its cap.
 struct FolderSize {
     std::int64_t disk = 0;
     std::int64_t bytes = 0;
+    std::int64_t journal = 0;
 };
 FolderSize foldersize(const fs::path& folder) {
     FolderSize size;
     for (const auto& e : fs::directory_iterator(folder)) {
         struct stat st {};
+        if (e.path().filename() == files::journal) {
+            if (::stat(e.path().c_str(), &st) == 0) size.journal = static_cast<std::int64_t>(st.st_size);
+            continue;
+        }
         if (::stat(e.path().c_str(), &st) != 0) continue;
         size.disk += static_cast<std::int64_t>(st.st_blocks) * 512;
         size.bytes += static_cast<std::int64_t>(st.st_size);
@@ -159,6 +166,7 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     int retiredcount = readretiredcount(folder);
     FolderSize lastsize = foldersize(folder);
     std::vector<FolderSize> growth;
+    std::vector<std::int64_t> journals;
     std::vector<int> finalsrun;
     long startschecked = 0;
 
@@ -206,7 +214,8 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
             EXPECT_TRUE(kept.rank >= 1 && kept.rank <= maxstables) << "the player's rank " << kept.rank;
 
             const FolderSize size = foldersize(folder);
-            growth.push_back({size.disk - lastsize.disk, size.bytes - lastsize.bytes});
+            growth.push_back({size.disk - lastsize.disk, size.bytes - lastsize.bytes, 0});
+            journals.push_back(size.journal);
             lastsize = size;
             retiredcount = retired;
             horses = std::move(after);
@@ -263,6 +272,8 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     for (std::size_t k = 1; k < growth.size(); ++k)
         EXPECT_LT(growth[k].disk, 1'000'000) << "season " << k + 1 << " grew the folder by " << growth[k].disk << " bytes";
     EXPECT_LT(lastsize.disk, 50'000'000);
+    for (std::size_t k = 0; k < journals.size(); ++k)
+        EXPECT_LE(journals[k], static_cast<std::int64_t>(journalcap) + (4 << 20)) << "the journal after season " << k + 1;
 }
 
 }  // namespace

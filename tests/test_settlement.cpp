@@ -577,8 +577,9 @@ TEST(BatchedChart, WithoutAWinnerTheLinesGoAfterTheFile) {
 }
 
 // At a race's end horse.dat and stable.dat are whole on disk: every counted record, the
-// world's bytes, no temporary left beside them, and both synced (one wait for the pair).
-TEST(EndOfRace, LeavesHorseAndStableFilesWholeAndSynced) {
+// world's bytes, no temporary left beside them, and the race's every file published with one
+// sync of the journal (and one of the folder, which the journal is new to).
+TEST(EndOfRace, LeavesHorseAndStableFilesWholeAndPublishedWithOneSync) {
     GameFolder folder;
     World world = fixture::raceworld();
     RecordBook book;
@@ -591,9 +592,8 @@ TEST(EndOfRace, LeavesHorseAndStableFilesWholeAndSynced) {
     settlerace(folder.path(), world, book, *race, ClaimTicks{}, rng, true);
 
     EXPECT_EQ(syncedfilecount() - files, 2u);
-#ifdef __linux__
-    EXPECT_EQ(disksynccount() - waits, 1u);
-#endif
+    EXPECT_EQ(disksynccount() - waits, 2u);
+    EXPECT_TRUE(folder.exists(trevalon::files::journal));
     EXPECT_EQ(folder.read(files::horses), encoderecords(world.horses, world.state.numhorses));
     EXPECT_EQ(folder.read(files::stables), encoderecords(world.stables, world.state.numstables));
     for (const auto& [name, bytes] : folder.snapshot()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;

@@ -1,3 +1,4 @@
+#include "data/commit.hpp"
 #include "raceday/upkeep.hpp"
 
 #include "data/errors.hpp"
@@ -792,18 +793,23 @@ TEST(UpkeepDay, ASeededDayIsTheSameDayEveryTime) {
     }
 }
 
-TEST(UpkeepDay, TheFourRecordFilesAreSyncedTogetherAndLeftWhole) {
+TEST(UpkeepDay, TheFourRecordFilesArePublishedWithOneSyncAndLeftWhole) {
     GameFolder f;
     HandWorld hw;
     hw.writeto(f);
     World w = loadworld(f.path());
     Rng rng(7);
-    const std::uint64_t synced = syncedfilecount(), waits = disksynccount();
+    {
+        // The folder's journal stands already, as it does in any game after its first step.
+        FileCommit first(f.path());
+        writeswitch(f.path() / files::autoadvance, 0);
+        first.commit();
+    }
+    const std::uint64_t waits = disksynccount();
+    FileCommit step(f.path());
     upkeepday(f.path(), w, hw.book, rng);
-    EXPECT_EQ(syncedfilecount() - synced, 4u);
-#ifdef __linux__
+    step.commit();
     EXPECT_EQ(disksynccount() - waits, 1u);
-#endif
     const World after = loadworld(f.path());
     EXPECT_EQ(after.horses, w.horses);
     EXPECT_EQ(after.stables, w.stables);

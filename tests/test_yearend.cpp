@@ -1,5 +1,6 @@
 #include "season/yearend.hpp"
 
+#include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/gamefiles.hpp"
@@ -164,7 +165,7 @@ std::string read(const TempFolder& f, const std::string& name) { return readwhol
 std::map<std::string, std::string> snapshot(const TempFolder& f) {
     std::map<std::string, std::string> out;
     for (const std::string& n : f.files())
-        if (fs::is_regular_file(f.path() / n)) out[n] = read(f, n);
+        if (fs::is_regular_file(f.path() / n) && n != files::journal) out[n] = read(f, n);
     return out;
 }
 
@@ -438,13 +439,16 @@ TEST(YearEnd, AFullRetiredFileKeepsTheHorseActiveAndLosesNoRecord) {
     EXPECT_EQ(readretiredcount(f.path()), maxretired);
 }
 
-TEST(YearEnd, AFailedWriteLeavesTheStateFileOnDay199) {
-    TempFolder f;
+TEST(YearEnd, AWriteThatFailsOnceTheCloseIsDurableIsCompletedAtTheNextStart) {
+    TempFolder closed, f;
     YearEndGame g;
+    g.writeto(closed.path());
     g.writeto(f.path());
-    // The first history file the close puts in place cannot replace what stands there.
+    ScriptedRng clean(YearEndGame::draws());
+    runyearend(closed.path(), clean);
+
+    // A history file the close rewrites cannot be written while a folder stands in its place.
     fs::create_directories(f.path() / pre("Pacer Two A") / "in the way");
-    const auto before = snapshot(f);
     ScriptedRng rng(YearEndGame::draws());
     try {
         runyearend(f.path(), rng);
@@ -452,13 +456,11 @@ TEST(YearEnd, AFailedWriteLeavesTheStateFileOnDay199) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.file(), pre("Pacer Two A"));
     }
-    EXPECT_EQ(readstatefile(f.path()).theday, 199);
-    EXPECT_EQ(readstatefile(f.path()).theyear, 2003);
-    // Every record and history file is as it was; only the honours were appended.
-    auto after = snapshot(f);
-    EXPECT_NE(after[files::honours], before.at(files::honours));
-    after[files::honours] = before.at(files::honours);
-    EXPECT_EQ(after, before);
+    // The close is in the journal: the next start completes it, once the way is clear.
+    EXPECT_THROW(recoverfolder(f.path()), FileError);
+    fs::remove_all(f.path() / pre("Pacer Two A"));
+    recoverfolder(f.path());
+    EXPECT_EQ(snapshot(f), snapshot(closed));
 }
 
 TEST(YearEnd, RefusesWithoutWritingAnything) {

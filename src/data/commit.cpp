@@ -2,9 +2,16 @@
 
 #include "data/errors.hpp"
 #include "data/fileiohooks.hpp"
+#include "data/random.hpp"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trevalon {
@@ -17,8 +24,357 @@ struct FileCommit::Pending {
 };
 
 namespace {
+
 thread_local FileCommit* open_commit = nullptr;
+thread_local Rng* kept_generator = nullptr;
+
+std::string errnotext(int e) { return std::strerror(e); }
+
+[[noreturn]] void fail(const fs::path& file, const std::string& what, int e) {
+    throw FileError(file.filename().string(), what + ": " + errnotext(e));
 }
+
+// ---- The journal's record ---------------------------------------------------------------
+//
+//   "TRJ1", u64 body length, body, u64 checksum of all before it
+//   body: entries, each u8 kind, u32 name length, the name (relative to the folder when the
+//   file lies in it), then
+//     whole:   u64 length, the bytes
+//     append:  u64 the size the file had before, u64 length, the bytes
+//     runs:    u64 the new size, u32 count, then count x (u64 offset, u32 length, the bytes)
+//     removed: nothing
+
+enum Entry : unsigned char { whole = 1, append = 2, runs = 3, removed = 4 };
+constexpr std::string_view magic = "TRJ1";
+
+void put64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void put32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+    // FNV-1a: a torn or stale tail of the journal must not pass for a step.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+struct Reader {
+    std::string_view in;
+    std::size_t at = 0;
+    bool ok = true;
+    bool take(std::size_t n) {
+        if (!ok || in.size() - at < n) return ok = false;
+        return true;
+    }
+    std::uint64_t get64() {
+        if (!take(8)) return 0;
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+        at += 8;
+        return v;
+    }
+    std::uint32_t get32() {
+        if (!take(4)) return 0;
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+        at += 4;
+        return v;
+    }
+    unsigned char get8() {
+        if (!take(1)) return 0;
+        return static_cast<unsigned char>(in[at++]);
+    }
+    std::string_view bytes(std::uint64_t n) {
+        if (n > in.size() || !take(static_cast<std::size_t>(n))) return {};
+        std::string_view v = in.substr(at, static_cast<std::size_t>(n));
+        at += static_cast<std::size_t>(n);
+        return v;
+    }
+};
+
+struct Run {
+    std::uint64_t offset = 0;
+    std::string_view bytes;
+};
+
+struct ParsedEntry {
+    Entry kind = whole;
+    std::string name;
+    std::uint64_t size = 0;  // append: the size before; runs: the new size
+    std::string_view bytes;  // whole and append
+    std::vector<Run> runs;
+};
+
+// The whole records at the start of `log`, and where the last of them ends.
+std::vector<std::vector<ParsedEntry>> parsejournal(std::string_view log, std::size_t& end) {
+    std::vector<std::vector<ParsedEntry>> records;
+    end = 0;
+    while (log.size() - end >= magic.size() + 16) {
+        Reader r{log, end};
+        if (log.substr(end, magic.size()) != magic) break;
+        r.at += magic.size();
+        const std::uint64_t length = r.get64();
+        if (length > log.size() - r.at || log.size() - r.at - length < 8) break;
+        const std::size_t bodyat = r.at;
+        r.at += static_cast<std::size_t>(length);
+        const std::uint64_t sum = r.get64();
+        if (sum != checksum(log.substr(end, bodyat + static_cast<std::size_t>(length) - end))) break;
+        Reader b{log.substr(0, bodyat + static_cast<std::size_t>(length)), bodyat};
+        std::vector<ParsedEntry> entries;
+        while (b.ok && b.at < b.in.size()) {
+            ParsedEntry e;
+            e.kind = static_cast<Entry>(b.get8());
+            e.name = std::string(b.bytes(b.get32()));
+            switch (e.kind) {
+            case whole: e.bytes = b.bytes(b.get64()); break;
+            case append:
+                e.size = b.get64();
+                e.bytes = b.bytes(b.get64());
+                break;
+            case runs: {
+                e.size = b.get64();
+                const std::uint32_t n = b.get32();
+                for (std::uint32_t i = 0; i < n && b.ok; ++i) {
+                    Run run;
+                    run.offset = b.get64();
+                    run.bytes = b.bytes(b.get32());
+                    e.runs.push_back(run);
+                }
+                break;
+            }
+            case removed: break;
+            default: b.ok = false;
+            }
+            if (b.ok) entries.push_back(std::move(e));
+        }
+        if (!b.ok) break;  // a record that passed its checksum but does not parse: written by no one
+        records.push_back(std::move(entries));
+        end = r.at;
+    }
+    return records;
+}
+
+fs::path entrypath(const fs::path& folder, const std::string& name) {
+    fs::path p(name);
+    return p.is_absolute() ? p : folder / p;
+}
+
+std::string entryname(const fs::path& folder, const std::string& key) {
+    fs::path p(key);
+    if (p.parent_path() == folder.lexically_normal() || p.parent_path() == folder) return p.filename().string();
+    return fs::absolute(p).lexically_normal().string();
+}
+
+// ---- Writing to the disk ------------------------------------------------------------------
+
+class Fd {
+public:
+    Fd(const fs::path& file, int flags) : file_(file) {
+        detail::faultpoint(file);
+        fd_ = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+        if (fd_ < 0) fail(file, "cannot be opened for writing", errno);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    void pwriteall(std::string_view bytes, std::uint64_t offset) {
+        detail::faultpoint(file_);
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            ssize_t n = ::pwrite(fd_, p, left, static_cast<off_t>(offset));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fail(file_, "cannot be written", errno);
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+            offset += static_cast<std::uint64_t>(n);
+        }
+        detail::countwritten(bytes.size());
+    }
+    void truncate(std::uint64_t size) {
+        detail::faultpoint(file_);
+        if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) fail(file_, "cannot be cut to size", errno);
+    }
+    std::uint64_t size() const {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) fail(file_, "cannot be read", errno);
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+    void datasync() {
+        detail::faultpoint(file_);
+        if (::fdatasync(fd_) != 0) fail(file_, "cannot be synced", errno);
+        detail::countsync();
+    }
+    void sync() {
+        detail::faultpoint(file_);
+        if (::fsync(fd_) != 0) fail(file_, "cannot be synced", errno);
+        detail::countsync();
+    }
+    void close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) fail(file_, "cannot be written", errno);
+    }
+
+private:
+    fs::path file_;
+    int fd_ = -1;
+};
+
+void syncfolder(const fs::path& folder) {
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    detail::faultpoint(f);
+    int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail(f, "the game folder cannot be opened", errno);
+    const int r = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    if (r != 0) fail(f, "the game folder cannot be synced", e);
+    detail::countsync();
+}
+
+// Makes one entry true of the folder; the same entry applied twice leaves the same file.
+void applyentry(const fs::path& folder, const ParsedEntry& e) {
+    const fs::path file = entrypath(folder, e.name);
+    switch (e.kind) {
+    case whole: {
+        Fd fd(file, O_WRONLY | O_CREAT);
+        fd.pwriteall(e.bytes, 0);
+        if (fd.size() != e.bytes.size()) fd.truncate(e.bytes.size());
+        fd.close();
+        break;
+    }
+    case append: {
+        Fd fd(file, O_WRONLY | O_CREAT);
+        // Applied again after a crash, the append replaces what it wrote the first time.
+        if (fd.size() > e.size) fd.truncate(e.size);
+        fd.pwriteall(e.bytes, e.size);
+        fd.close();
+        break;
+    }
+    case runs: {
+        Fd fd(file, O_WRONLY | O_CREAT);
+        for (const Run& run : e.runs) fd.pwriteall(run.bytes, run.offset);
+        if (fd.size() != e.size) fd.truncate(e.size);
+        fd.close();
+        break;
+    }
+    case removed:
+        detail::faultpoint(file);
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
+        break;
+    }
+}
+
+// ---- The journal of one folder ----------------------------------------------------------
+
+// What the program knows of a folder's journal: how long its whole records run and which
+// files they name, so a commit neither reads the journal back nor appends after a torn tail.
+struct JournalState {
+    bool known = false;
+    std::uint64_t end = 0;
+    std::set<std::string> touched;
+};
+
+std::mutex journals_mutex;
+std::map<std::string, JournalState>& journals() {
+    static std::map<std::string, JournalState> all;
+    return all;
+}
+
+std::string readjournal(const fs::path& file) {
+    if (!fileexists_ondisk(file)) return {};
+    // Read past any open commit: the journal is the commit's own.
+    FileCommit* saved = open_commit;
+    open_commit = nullptr;
+    try {
+        std::string bytes = readwholefile(file);
+        open_commit = saved;
+        return bytes;
+    } catch (...) {
+        open_commit = saved;
+        throw;
+    }
+}
+
+// Learns the journal's whole records (and cuts a torn tail off) when the program does not
+// know them yet; returns them for a recovery.
+std::vector<std::vector<ParsedEntry>> learnjournal(const fs::path& folder, JournalState& js, std::string& log) {
+    const fs::path file = folder / files::journal;
+    log = readjournal(file);
+    std::size_t end = 0;
+    auto records = parsejournal(log, end);
+    if (end < log.size()) {
+        Fd fd(file, O_WRONLY);
+        fd.truncate(end);
+        fd.datasync();
+    }
+    js.known = true;
+    js.end = end;
+    js.touched.clear();
+    for (const auto& rec : records)
+        for (const auto& e : rec) js.touched.insert(e.name);
+    return records;
+}
+
+// Syncs every file the journal names, then empties it: from here the files hold the steps.
+void checkpoint(const fs::path& folder, JournalState& js) {
+    for (const std::string& name : js.touched) {
+        const fs::path file = entrypath(folder, name);
+        if (!fileexists_ondisk(file)) continue;
+        Fd fd(file, O_RDONLY);
+        fd.sync();
+    }
+    syncfolder(folder);
+    Fd fd(folder / files::journal, O_WRONLY);
+    fd.truncate(0);
+    fd.datasync();
+    js.end = 0;
+    js.touched.clear();
+}
+
+// The byte runs in which `now` differs from `before`, neighbours closer than a record's
+// overhead taken together.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> differingruns(std::string_view before, std::string_view now) {
+    constexpr std::size_t gap = 16;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> out;  // offset, length
+    const std::size_t common = std::min(before.size(), now.size());
+    std::size_t i = 0;
+    while (i < common) {
+        if (before[i] == now[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i, last = i;
+        for (++i; i < common; ++i) {
+            if (before[i] != now[i])
+                last = i;
+            else if (i - last > gap)
+                break;
+        }
+        out.emplace_back(start, last + 1 - start);
+    }
+    if (now.size() > common) {
+        if (!out.empty() && common - (out.back().first + out.back().second) <= gap)
+            out.back().second = now.size() - out.back().first;
+        else
+            out.emplace_back(common, now.size() - common);
+    }
+    return out;
+}
+
+}  // namespace
 
 struct CommitAccess {
     static FileCommit::Pending& entry(FileCommit& c, const fs::path& file) {
@@ -44,31 +400,119 @@ FileCommit::~FileCommit() {
 
 FileCommit* FileCommit::current() { return open_commit; }
 
+void FileCommit::keepgenerator(Rng* rng) { kept_generator = rng; }
+
 void FileCommit::commit() {
     if (outer_ || done_) {
         done_ = true;
         return;
     }
     done_ = true;
-    // Publishing writes to the folder itself, so the step must no longer catch writes.
-    open_commit = nullptr;
-    StagedRewrites rewrites;
-    for (const std::string& key : order_) {
-        const Pending& p = *pending_[key];
-        if (p.kind == Pending::whole) rewrites.stage(key, p.bytes);
+    if (kept_generator) {
+        Pending& g = CommitAccess::entry(*this, folder_ / files::generator);
+        g.kind = Pending::whole;
+        g.bytes = kept_generator->savestate();
     }
-    rewrites.sync();
-    rewrites.commit();
+    // Publishing writes to the folder itself, so the step no longer catches writes.
+    open_commit = nullptr;
+    if (order_.empty()) return;
+
+    std::string body;
     for (const std::string& key : order_) {
         const Pending& p = *pending_[key];
-        if (p.kind == Pending::append && !p.bytes.empty()) appendtofile(key, p.bytes);
+        const std::string name = entryname(folder_, key);
+        auto head = [&](Entry kind) {
+            body.push_back(static_cast<char>(kind));
+            put32(body, static_cast<std::uint32_t>(name.size()));
+            body += name;
+        };
+        const fs::path file(key);
         if (p.kind == Pending::removed) {
-            if (::unlink(key.c_str()) != 0 && errno != ENOENT)
-                throw FileError(fs::path(key).filename().string(), std::string("cannot be removed: ") + std::strerror(errno));
+            head(removed);
+        } else if (p.kind == Pending::append) {
+            if (p.bytes.empty()) continue;
+            head(append);
+            std::uint64_t size = 0;
+            std::error_code ec;
+            if (fileexists_ondisk(file)) size = fs::file_size(file, ec);
+            if (ec) fail(file, "cannot be read", ec.value());
+            put64(body, size);
+            put64(body, p.bytes.size());
+            body += p.bytes;
+        } else {
+            std::string before;
+            if (fileexists_ondisk(file)) before = readwholefile(file);
+            const auto diff = differingruns(before, p.bytes);
+            std::uint64_t changed = 0;
+            for (const auto& [at, n] : diff) changed += n + 12;
+            if (!before.empty() && changed < p.bytes.size()) {
+                head(runs);
+                put64(body, p.bytes.size());
+                put32(body, static_cast<std::uint32_t>(diff.size()));
+                for (const auto& [at, n] : diff) {
+                    put64(body, at);
+                    put32(body, static_cast<std::uint32_t>(n));
+                    body.append(p.bytes, static_cast<std::size_t>(at), static_cast<std::size_t>(n));
+                }
+            } else {
+                head(whole);
+                put64(body, p.bytes.size());
+                body += p.bytes;
+            }
         }
     }
     pending_.clear();
     order_.clear();
+
+    std::string record(magic);
+    put64(record, body.size());
+    record += body;
+    body.clear();
+    body.shrink_to_fit();
+    put64(record, checksum(record));
+
+    std::lock_guard lock(journals_mutex);
+    JournalState& js = journals()[folder_.lexically_normal().string()];
+    std::string log;
+    if (!js.known) learnjournal(folder_, js, log);
+    const fs::path jfile = folder_ / files::journal;
+    const bool fresh = !fileexists_ondisk(jfile);
+    {
+        Fd fd(jfile, O_WRONLY | O_CREAT);
+        if (fd.size() != js.end) fd.truncate(js.end);
+        try {
+            fd.pwriteall(record, js.end);
+            fd.datasync();
+        } catch (...) {
+            // Not durable: the step did not happen. The tail is cut off again now if the disk
+            // lets it, and at the next start if not.
+            js.known = false;
+            try {
+                fd.truncate(js.end);
+            } catch (const FileError&) {
+            }
+            throw;
+        }
+        fd.close();
+    }
+    // A journal made just now is found after a power cut only once its folder entry is durable.
+    if (fresh) syncfolder(folder_);
+    js.end += record.size();
+
+    // The step is durable: from here on a failure is completed at the next start.
+    std::size_t end = 0;
+    const auto parsed = parsejournal(record, end);
+    try {
+        for (const auto& rec : parsed)
+            for (const ParsedEntry& e : rec) {
+                js.touched.insert(e.name);
+                applyentry(folder_, e);
+            }
+        if (js.end > journalcap) checkpoint(folder_, js);
+    } catch (...) {
+        js.known = false;
+        throw;
+    }
 }
 
 namespace detail {
@@ -94,21 +538,23 @@ bool commitcatcheswrite(const fs::path& file, WriteKind kind, std::string_view b
             // The write lands in the middle of what the file holds: the step takes the whole file.
             std::string base;
             if (p.kind == FileCommit::Pending::append) {
-                open_commit = nullptr;
-                try {
-                    if (fileexists(file)) base = readwholefile(file);
-                } catch (...) {
+                if (fileexists_ondisk(file)) {
+                    open_commit = nullptr;
+                    try {
+                        base = readwholefile(file);
+                    } catch (...) {
+                        open_commit = c;
+                        throw;
+                    }
                     open_commit = c;
-                    throw;
                 }
-                open_commit = c;
                 base += p.bytes;
             }
             p.kind = FileCommit::Pending::whole;
             p.bytes = std::move(base);
         }
-        if (p.bytes.size() < offset + bytes.size()) p.bytes.resize(offset + bytes.size(), '\0');
-        p.bytes.replace(offset, bytes.size(), bytes);
+        if (p.bytes.size() < offset + bytes.size()) p.bytes.resize(static_cast<std::size_t>(offset + bytes.size()), '\0');
+        p.bytes.replace(static_cast<std::size_t>(offset), bytes.size(), bytes);
         break;
     }
     case WriteKind::remove:
@@ -116,6 +562,18 @@ bool commitcatcheswrite(const fs::path& file, WriteKind kind, std::string_view b
         p.bytes.clear();
         break;
     }
+    return true;
+}
+
+bool writeasstep(const fs::path& file, WriteKind kind, std::string_view bytes, std::uint64_t offset) {
+    if (open_commit) return commitcatcheswrite(file, kind, bytes, offset);
+    // In a folder that keeps a journal, every change is a step of its own, or a later start
+    // would apply the journal's older copy of the file over it.
+    const fs::path folder = file.parent_path();
+    if (!fileexists_ondisk((folder.empty() ? fs::path(".") : folder) / files::journal)) return false;
+    FileCommit step(folder);
+    commitcatcheswrite(file, kind, bytes, offset);
+    step.commit();
     return true;
 }
 
@@ -134,9 +592,34 @@ std::optional<CommitView> commitview(const fs::path& file) {
 }  // namespace detail
 
 void removefile(const fs::path& file) {
-    if (detail::commitcatcheswrite(file, detail::WriteKind::remove, {}, 0)) return;
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-        throw FileError(file.filename().string(), std::string("cannot be removed: ") + std::strerror(errno));
+    if (detail::writeasstep(file, detail::WriteKind::remove, {}, 0)) return;
+    detail::faultpoint(file);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
 }
+
+void recoverfolder(const fs::path& folder) {
+    std::lock_guard lock(journals_mutex);
+    JournalState& js = journals()[folder.lexically_normal().string()];
+    std::string log;
+    const auto records = learnjournal(folder, js, log);
+    for (const auto& rec : records)
+        for (const ParsedEntry& e : rec) applyentry(folder, e);
+    if (js.end > journalcap) checkpoint(folder, js);
+
+    // What a rewrite outside any step left behind when it was cut off.
+    static const std::regex temporary(R"(.*\.tmp[0-9]+-[0-9]+)");
+    std::error_code ec;
+    std::vector<fs::path> strays;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (std::regex_match(it->path().filename().string(), temporary)) strays.push_back(it->path());
+    for (const fs::path& p : strays) {
+        detail::faultpoint(p);
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT) fail(p, "cannot be removed", errno);
+    }
+}
+
+std::string generatorstate(const Rng& rng) { return rng.savestate(); }
+
+bool restoregenerator(Rng& rng, const std::string& text) { return rng.restorestate(text); }
 
 }  // namespace trevalon

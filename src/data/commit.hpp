@@ -12,13 +12,34 @@
 //
 // A commit that is destroyed without commit() (an exception on the way) drops what it held:
 // the folder stays as the last whole step left it.
+//
+// Publishing: the step is written as one record at the end of the folder's journal
+// (trevalon.jnl) and made durable with one sync; only then are the files changed. A rewrite
+// of a file that stands is journalled as the byte runs that differ, an append with the size
+// the file had before it, so every record can be applied again and again to the same end.
+// At the start of the game `recoverfolder` applies the journal's whole records once more:
+// whatever a crash, a kill or a full disk interrupted is completed, and a record that never
+// became durable is dropped. The journal is emptied, once every file it names has been
+// synced, when it grows past `journalcap` bytes; so the files themselves are synced once in a
+// long while, not at every step.
 #include "data/fileio.hpp"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace trevalon {
+
+class Rng;
+
+namespace files {
+inline constexpr const char* journal = "trevalon.jnl";
+// The generator of a seeded game, kept with every step so that the game's draws go on where
+// they stopped.
+inline constexpr const char* generator = "trevalon.rng";
+}  // namespace files
 
 class FileCommit {
 public:
@@ -28,7 +49,8 @@ public:
     ~FileCommit();
 
     // Publishes every change held since the outermost commit opened; throws FileError naming
-    // the file when the disk refuses, leaving the folder as the last whole step left it.
+    // the file when the disk refuses. A failure before the step is durable leaves the folder as
+    // the last whole step left it; one after it is completed by the next `recoverfolder`.
     // An inner commit's commit() only marks it done.
     void commit();
 
@@ -37,6 +59,10 @@ public:
 
     // The commit that is open on this thread, or nullptr.
     static FileCommit* current();
+
+    // The generator whose state every commit on this thread keeps in the folder's
+    // trevalon.rng (a seeded game); nullptr for none.
+    static void keepgenerator(Rng* rng);
 
     struct Pending;  // what the step holds for one file
 
@@ -51,5 +77,17 @@ private:
 
 // Removes a game file (no error when it is not there), through the open commit if any.
 void removefile(const fs::path& file);
+
+// At the start of the game and of the season program: completes what the journal holds,
+// drops a torn last record, and removes the temporaries an interrupted rewrite left behind.
+// Throws FileError naming the file the disk refuses.
+void recoverfolder(const fs::path& folder);
+
+// The journal is emptied past this size (its files synced first).
+inline constexpr std::uint64_t journalcap = 32ull << 20;
+
+// The generator's state as trevalon.rng keeps it, and back; false when the text is no state.
+std::string generatorstate(const Rng& rng);
+bool restoregenerator(Rng& rng, const std::string& text);
 
 }  // namespace trevalon

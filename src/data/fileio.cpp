@@ -20,6 +20,10 @@ std::atomic<std::uint64_t> diskwaits{0};
 std::atomic<std::uint64_t> written{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
+std::atomic<long> operations{0};
+std::atomic<long> failat{0};
+std::atomic<int> failerror{0};
+
 std::string errnotext() { return std::strerror(errno); }
 
 void writeall(int fd, std::string_view bytes, const fs::path& file) {
@@ -38,6 +42,33 @@ void writeall(int fd, std::string_view bytes, const fs::path& file) {
 }
 
 }  // namespace
+
+namespace detail {
+
+void faultpoint(const fs::path& file) {
+    const long n = ++operations;
+    const long at = failat.load();
+    if (at > 0 && n >= at) {
+        failat = 0;
+        throw FileError(file.filename().string(), std::string("cannot be written: ") + std::strerror(failerror.load()));
+    }
+}
+
+void failoperation(long n, int error) {
+    failerror = error;
+    failat = n > 0 ? operations.load() + n : 0;
+}
+
+long operationcount() { return operations.load(); }
+
+void countsync() {
+    ++syncs;
+    ++diskwaits;
+}
+
+void countwritten(std::uint64_t bytes) { written += bytes; }
+
+}  // namespace detail
 
 namespace {
 std::string readfromdisk(const fs::path& file);
@@ -100,11 +131,13 @@ namespace {
 fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncToDisk) {
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(tempcounter++);
+    detail::faultpoint(file);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be written: " + errnotext());
     try {
         writeall(fd, bytes, file);
         if (syncToDisk) {
+            detail::faultpoint(file);
             if (::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
             ++syncs;
             ++diskwaits;
@@ -122,6 +155,12 @@ fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncT
 }
 
 void renameover(const fs::path& temp, const fs::path& file) {
+    try {
+        detail::faultpoint(file);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         std::string why = errnotext();
         ::unlink(temp.c_str());
@@ -132,7 +171,7 @@ void renameover(const fs::path& temp, const fs::path& file) {
 }  // namespace
 
 void writefileatomic(const fs::path& file, std::string_view bytes, bool syncToDisk) {
-    if (detail::commitcatcheswrite(file, detail::WriteKind::rewrite, bytes, 0)) return;
+    if (detail::writeasstep(file, detail::WriteKind::rewrite, bytes, 0)) return;
     renameover(writetemporary(file, bytes, syncToDisk), file);
 }
 
@@ -154,30 +193,11 @@ void StagedRewrites::stage(const fs::path& file, std::string_view bytes, bool sy
 
 void StagedRewrites::sync() {
     if (staged_.empty()) return;
-#ifdef __linux__
-    // The game's files share one folder, so this is one wait for the disk; a batch spread over
-    // folders syncs each folder's filesystem once.
-    const fs::path& first = staged_.front().second;
+    // Each file is synced, never the whole file system: that would wait behind every other
+    // program's writes. Then each folder once, so that the renames to come find their files.
     std::vector<fs::path> folders;
     for (const auto& [temp, file] : staged_) {
-        fs::path folder = temp.parent_path();
-        if (folder.empty()) folder = ".";
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
-    for (const fs::path& folder : folders) {
-        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) throw FileError(first.filename().string(), "cannot be synced: " + errnotext());
-        if (::syncfs(fd) != 0) {
-            std::string why = errnotext();
-            ::close(fd);
-            throw FileError(first.filename().string(), "cannot be synced: " + why);
-        }
-        ::close(fd);
-        ++diskwaits;
-    }
-    syncs += staged_.size();
-#else
-    for (const auto& [temp, file] : staged_) {
+        detail::faultpoint(file);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
         if (::fsync(fd) != 0) {
@@ -188,8 +208,16 @@ void StagedRewrites::sync() {
         ::close(fd);
         ++diskwaits;
         ++syncs;
+        fs::path folder = temp.parent_path();
+        if (folder.empty()) folder = ".";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
-#endif
+    for (const fs::path& folder : folders) {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::fsync(fd) == 0) ++diskwaits;
+        ::close(fd);
+    }
 }
 
 void StagedRewrites::commit() {
@@ -206,7 +234,8 @@ void StagedRewrites::commit() {
 }
 
 void appendtofile(const fs::path& file, std::string_view bytes) {
-    if (detail::commitcatcheswrite(file, detail::WriteKind::append, bytes, 0)) return;
+    if (detail::writeasstep(file, detail::WriteKind::append, bytes, 0)) return;
+    detail::faultpoint(file);
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for appending: " + errnotext());
     try {
@@ -219,7 +248,8 @@ void appendtofile(const fs::path& file, std::string_view bytes) {
 }
 
 void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view bytes) {
-    if (detail::commitcatcheswrite(file, detail::WriteKind::atoffset, bytes, offset)) return;
+    if (detail::writeasstep(file, detail::WriteKind::atoffset, bytes, offset)) return;
+    detail::faultpoint(file);
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for writing: " + errnotext());
     try {

@@ -46,10 +46,10 @@ public:
 
     // Throws FileError naming the file when its temporary cannot be written.
     void stage(const fs::path& file, std::string_view bytes, bool syncToDisk = false);
-    // Makes every temporary staged so far durable at once, before commit() lets any of them
-    // replace its file. One sync of the filesystem that holds them costs the disk one wait
-    // where syncing each file costs one per file (on Linux; elsewhere each file is synced).
-    // Throws FileError naming the first staged file when the disk reports a failure.
+    // Makes every temporary staged so far durable, before commit() lets any of them replace
+    // its file: each file is synced, then its folder. Inside a FileCommit nothing is staged
+    // here (the commit holds the rewrites and makes them durable with its own one sync).
+    // Throws FileError naming the staged file when the disk reports a failure.
     void sync();
     // Renames every staged file over its own, in order. A rename that fails throws FileError
     // naming its file: the renames before it stay done, the temporaries after it are removed.
@@ -64,8 +64,8 @@ private:
 // started (benchmarks report it).
 std::uint64_t syncedfilecount();
 
-// How many times the game has waited for the disk since the program started: one per file
-// synced on its own, one per filesystem a StagedRewrites::sync() covered.
+// How many sync calls the game has made since the program started: files, folders and the
+// journal of its commits alike.
 std::uint64_t disksynccount();
 
 // How many bytes the game has written to its files since the program started.

@@ -1,6 +1,6 @@
 #pragma once
 // Between the file layer and the open commit: the writers hand their writes to the commit
-// when one is open, the readers look there first. Only src/data uses this.
+// when one is open, the readers look there first. Only src/data and the tests use this.
 #include "data/fileio.hpp"
 
 #include <cstdint>
@@ -15,6 +15,10 @@ enum class WriteKind { rewrite, append, atoffset, remove };
 // True when an open commit took the write (nothing was written to the folder).
 bool commitcatcheswrite(const fs::path& file, WriteKind kind, std::string_view bytes, std::uint64_t offset);
 
+// The same, and with no commit open, a change to a folder that keeps a journal is made a
+// step of its own: true when it was done so.
+bool writeasstep(const fs::path& file, WriteKind kind, std::string_view bytes, std::uint64_t offset);
+
 // What the open commit holds for the file: removed, its whole new content, or (neither)
 // bytes to go after what the folder holds.
 struct CommitView {
@@ -23,5 +27,19 @@ struct CommitView {
     const std::string* bytes = nullptr;
 };
 std::optional<CommitView> commitview(const fs::path& file);
+
+// Every operation by which the file layer changes the disk (a write, a sync, a rename, a
+// removal, a truncation) passes here first. Tests make the n-th of them fail, as a full disk
+// or a failing disk would, to see that every step stays whole.
+void faultpoint(const fs::path& file);
+// From now on the n-th operation (1 for the next) fails with the error number given; 0 for
+// none. Counting goes on until it has fired once.
+void failoperation(long n, int error);
+// The operations counted since the program started.
+long operationcount();
+
+// Counters the file layer keeps (see fileio.hpp).
+void countsync();
+void countwritten(std::uint64_t bytes);
 
 }  // namespace trevalon::detail

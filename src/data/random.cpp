@@ -1,6 +1,8 @@
 #include "data/random.hpp"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 
@@ -47,6 +49,33 @@ void Twister64::renew() {
     x[n - 1] = twist(x[n - 1], x[0], x[m - 1]);
     for (std::size_t i = 0; i < n; ++i) out_[i] = temper(x[i]);
     next_ = 0;
+}
+
+std::string Twister64::save() const {
+    std::string out = std::to_string(next_);
+    for (std::uint64_t w : state_) out += " " + std::to_string(w);
+    return out + "\r\n";
+}
+
+bool Twister64::restore(const std::string& text) {
+    std::array<std::uint64_t, words> state{};
+    const char* p = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long next = std::strtoull(p, &end, 10);
+    if (end == p || next > static_cast<unsigned long long>(words)) return false;
+    for (std::size_t i = 0; i < words; ++i) {
+        p = end;
+        state[i] = static_cast<std::uint64_t>(std::strtoull(p, &end, 10));
+        if (end == p || errno == ERANGE) return false;
+    }
+    while (*end == ' ' || *end == '\r' || *end == '\n') ++end;
+    if (*end != '\0') return false;
+    state_ = state;
+    next_ = static_cast<int>(next);
+    // The words drawn next are the tempered state, as the last renewal left them.
+    for (std::size_t i = 0; i < words; ++i) out_[i] = temper(state_[i]);
+    return true;
 }
 
 int Rng::uniform(int a, int b) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
     static constexpr int words = 312;
     explicit Twister64(std::uint64_t s = 5489) { seed(s); }
     void seed(std::uint64_t s);
+    // The whole state as text (the 312 words and the place of the next draw), and back; false
+    // when the text holds no state.
+    std::string save() const;
+    bool restore(const std::string& text);
     std::uint64_t operator()() {
         if (next_ >= words) renew();
         return out_[static_cast<std::size_t>(next_++)];
@@ -51,6 +56,9 @@ public:
     int uniform(int a, int b);
 
     void seed(std::uint64_t s) { engine_.seed(s); }
+    // The generator's state, so that a game can go on drawing where it stopped.
+    std::string savestate() const { return engine_.save(); }
+    bool restorestate(const std::string& text) { return engine_.restore(text); }
     // Seeds from a high-resolution clock plus a counter, so two seeds in one tick differ.
     void seedfromclock();
 

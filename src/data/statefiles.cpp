@@ -190,6 +190,30 @@ int readswitch(const fs::path& file) {
 
 void writeswitch(const fs::path& file, int value) { writeitems(file, ItemWriter().numberline(value)); }
 
+std::optional<RaceDayProgress> readracedayprogress(const fs::path& folder) {
+    const fs::path file = folder / racedayprogressfile;
+    if (!fileexists(file)) return std::nullopt;
+    ItemReader r = openitems(file);
+    RaceDayProgress p;
+    p.day = static_cast<int>(r.number(1, lastraceday));
+    p.year = static_cast<int>(r.number(2001, 99999));
+    p.lastrace = static_cast<int>(r.number(0, racesperday));
+    for (bool& shown : p.viewpast) shown = r.number(0, 1) == 1;
+    return p;
+}
+
+void writeracedayprogress(const fs::path& folder, const RaceDayProgress& progress) {
+    ItemWriter w;
+    w.numberline(progress.day).numberline(progress.year).numberline(progress.lastrace);
+    for (bool shown : progress.viewpast) w.numberline(shown ? 1 : 0);
+    writeitems(folder / racedayprogressfile, w);
+}
+
+bool racedaybegun(const fs::path& folder, const SeasonState& state) {
+    const auto p = readracedayprogress(folder);
+    return p && p->day == state.theday && p->year == state.theyear && p->lastrace > 0;
+}
+
 void writemoneyfile(const fs::path& folder) {
     ItemWriter w;
     for (int i = 0; i < 100; ++i) w.numberline(10000000);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,23 @@ void writerecordbook(const fs::path& folder, const RecordBook& book);
 // One-number switch files: autoadvance.out, auctionover.
 int readswitch(const fs::path& file);
 void writeswitch(const fs::path& file, int value);
+
+// raceday.ddd: how far the race day has come, committed with every race so that a day cut off
+// by a crash goes on at its first race not yet run: the day and year it belongs to, the slot of
+// the last race settled (0 before the first), and the past-race labels that stand.
+struct RaceDayProgress {
+    int day = 0;
+    int year = 0;
+    int lastrace = 0;
+    std::array<bool, 12> viewpast{};
+    bool operator==(const RaceDayProgress&) const = default;
+};
+inline constexpr const char* racedayprogressfile = "raceday.ddd";
+// Nothing when the file is missing; a damaged file is a FileError naming it.
+std::optional<RaceDayProgress> readracedayprogress(const fs::path& folder);
+void writeracedayprogress(const fs::path& folder, const RaceDayProgress& progress);
+// Whether a race of the state's day has been run and settled already.
+bool racedaybegun(const fs::path& folder, const SeasonState& state);
 
 // mon.dat: 100 lines of 10000000; read back and not used.
 void writemoneyfile(const fs::path& folder);

@@ -1,5 +1,6 @@
 #include "raceday/dayend.hpp"
 
+#include "data/commit.hpp"
 #include "data/gamefiles.hpp"
 #include "raceday/upkeep.hpp"
 #include "season/calendar.hpp"
@@ -30,8 +31,12 @@ void savefile(const std::filesystem::path& folder, World& world, Rng& rng) {
 
 void endraceday(const std::filesystem::path& folder, World& world, const RecordBook& book, const RaceCard& racecode,
                 Rng& rng) {
+    FileCommit step(folder);
     savefile(folder, world, racecode, rng);
     upkeepday(folder, world, book, rng);
+    // The day is over: nothing of it is left to resume.
+    removefile(folder / racedayprogressfile);
+    step.commit();
 }
 
 }  // namespace trevalon

@@ -1,5 +1,6 @@
 #include "raceday/playday.hpp"
 
+#include "data/commit.hpp"
 #include "data/dialogs.hpp"
 #include "raceday/raceway.hpp"
 #include "data/gamefiles.hpp"
@@ -28,11 +29,15 @@ PlayedDay playraceday(const std::filesystem::path& folder, Rng& rng, const RaceS
 
 NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder) {
     NextDay next;
+    // With nobody to watch, the whole day is one step: the hub's jobs, the entries, the races
+    // and the day end reach the folder together, or the day never happened.
+    FileCommit step(folder);
     SeasonState state = readstatefile(folder);
     next.day = state.theday;
     next.year = state.theyear;
     if (state.theday == yearendday) {
         runyearend(folder, rng);
+        step.commit();
         next.yearclosed = true;
         return next;
     }
@@ -41,6 +46,7 @@ NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSee
     next.day = day.day;
     next.raced = day.raced;
     next.messages = std::move(day.messages);
+    step.commit();
     return next;
 }
 

@@ -124,7 +124,17 @@ void applytick(Raceway& rw, Rng& rng, PendingChart* chart = nullptr) {
 
 void finishrace(Raceway& rw, Rng& rng) {
     endrace(rw, *rw.race, rng);
+    RaceDayProgress done;
+    done.day = rw.world.state.theday;
+    done.year = rw.world.state.theyear;
+    done.lastrace = rw.race->racenumber();
+    done.viewpast = rw.lblviewpast;
+    writeracedayprogress(rw.folder, done);
     rw.race.reset();
+    if (rw.racecommit) {
+        rw.racecommit->commit();
+        rw.racecommit.reset();
+    }
 }
 
 // Steps 6 to 8 of a press: the next race posted. True when the no-display chain goes on.
@@ -175,6 +185,10 @@ Raceway loadraceway(const std::filesystem::path& folder, Rng& rng, RaceSeeder se
     }
     rw.dayentries = readentries(folder, day, rw.world.state.numhorses);
     rw.firstcall = true;
+    if (const auto done = readracedayprogress(folder); done && done->day == day && done->year == rw.world.state.theyear) {
+        rw.numrace = done->lastrace;
+        rw.lblviewpast = done->viewpast;
+    }
     return rw;
 }
 
@@ -187,23 +201,37 @@ bool timerfires(const Raceway& rw) {
 RacewayState nextrace(Raceway& rw, Rng& rng) {
     if (rw.dayended) return RacewayState::dayended;
     if (rw.race) return RacewayState::racing;
+    // The races nobody watches are published together when the press stops: at the day's
+    // end, or before a race that is shown.
+    std::optional<FileCommit> chain(std::in_place, rw.folder);
     // Each round is one press; the chain presses again after its posting.
     for (;;) {
         if (rw.numrace >= dayover) {
             endday(rw, rng);
+            chain->commit();
             return RacewayState::dayended;
         }
         if (rw.firstcall) {
             rw.firstcall = false;
+        } else if (racewatched(rw)) {
+            chain->commit();
+            chain.reset();
+            rw.racecommit = std::make_unique<FileCommit>(rw.folder);
+            if (beginrace(rw, rng)) return RacewayState::racing;
+            // Too few runners: nothing was written, and nothing is held.
+            rw.racecommit.reset();
+            chain.emplace(rw.folder);
         } else if (beginrace(rw, rng)) {
-            if (racewatched(rw)) return RacewayState::racing;
             // Nobody sees the chart before the race is over: its lines are written at once.
             PendingChart chart;
             while (!rw.race->over()) applytick(rw, rng, &chart);
             writechart(rw.folder, *rw.race, chart);
             finishrace(rw, rng);
         }
-        if (!advance(rw, rng)) return RacewayState::waiting;
+        if (!advance(rw, rng)) {
+            chain->commit();
+            return RacewayState::waiting;
+        }
     }
 }
 

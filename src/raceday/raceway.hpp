@@ -8,11 +8,13 @@
 //     RacewayState s = nextrace(rw, rng);                // a press of "Next Race"
 //     while (s == RacewayState::racing) s = racetick(rw, rng);   // from a timer, one a frame
 //
-// A press runs as far as it can without a watcher: the first press posts race 1; a press
+// A press runs as far as it can without a watcher: the first press posts race 1 (or, on a day
+// a crash cut off, the first race not yet settled); a press
 // with "Dont Show Horses" ticked and no always-watched runner on the card runs the rest of
 // the day at once, through the day end. A race that somebody watches stops the press at its
 // start; every tick of it is then one call of `racetick`, and its last tick settles it and
 // goes on as the press would have. The race itself does not know whether it is watched.
+#include "data/commit.hpp"
 #include "data/random.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
@@ -23,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +98,8 @@ struct Raceway {
 
     // The race on the oval, from its start to its settlement.
     std::optional<Race> race;
+    // A watched race's files, held from its start until its settlement publishes them whole.
+    std::unique_ptr<FileCommit> racecommit;
     // How the generator is seeded at the load, at each race start and before each odds board.
     RaceSeeder seeder = clockseeder;
     bool dayended = false;
@@ -105,8 +110,9 @@ struct Raceway {
 
 // The window's load: autoadvance.out, the track roll (drawn before the generator is seeded),
 // records.out, the seeding, the season state and the four record files, the day's card and
-// its entries. A missing or malformed file, a code the card cannot hold, or an entry outside
-// 0..numhorses is a FileError naming the file. Nothing is posted yet.
+// its entries, and how far the day had come (raceday.ddd): the races a crash left settled stay
+// settled, with their past-race labels. A missing or malformed file, a code the card cannot
+// hold, or an entry outside 0..numhorses is a FileError naming the file. Nothing is posted yet.
 Raceway loadraceway(const std::filesystem::path& folder, Rng& rng, RaceSeeder seeder = clockseeder);
 
 // A press of "Next Race" (`Command3`): `runrace` below race 13, the day end at 13, and the

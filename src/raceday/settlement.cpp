@@ -1,5 +1,7 @@
 #include "raceday/settlement.hpp"
 
+#include "data/commit.hpp"
+
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
 #include "data/qualifierlists.hpp"
@@ -336,6 +338,7 @@ EndOfRace endofrace(const std::filesystem::path& folder, World& world, const Rac
 SettledRace settlerace(const std::filesystem::path& folder, World& world, RecordBook& book, Race& race,
                        const ClaimTicks& ticked, Rng& rng, bool showhorses) {
     SettledRace out;
+    FileCommit step(folder);
     // Nobody looks at the chart before the race is over, so its lines are kept until then and
     // the file is written once, before the end-of-race steps as it was closed before them.
     PendingChart chart;
@@ -343,6 +346,7 @@ SettledRace settlerace(const std::filesystem::path& folder, World& world, Record
         for (const Finisher& f : race.tick(rng)) out.finishers.push_back(settle(folder, world, book, race, f, chart));
     writechart(folder, race, chart);
     out.end = endofrace(folder, world, race, ticked, rng, showhorses);
+    step.commit();
     out.ticks = race.ticks();
     return out;
 }

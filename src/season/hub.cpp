@@ -1,5 +1,7 @@
 #include "season/hub.hpp"
 
+#include "data/commit.hpp"
+
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
@@ -98,6 +100,8 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
     hub = Hub{};
     hub.folder = folder;
     HubControls& c = hub.controls;
+    // The day's jobs and the day view's posts are written as one step.
+    FileCommit step(folder);
 
     // 1
     c.lblLoading = false;
@@ -167,6 +171,7 @@ void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
     if (hub.newsflag == 1) c.Label7 = true;
     // 15
     hub.autoadvance = readswitchorzero(folder / files::autoadvance);
+    step.commit();
 }
 
 void hubshowraces(Hub& hub) { showraces(hub.folder, hub.currentday, hub.world, hub.controls.view); }
@@ -176,7 +181,12 @@ void hubgoraces(Hub& hub, Rng& rng, const std::function<void(const std::string&)
     // A horse.dat the start-up could not read whole, or sized by a state file it could not read
     // whole, is never written back; reading the world again names what is wrong with it.
     if (!(hub.stateread && hub.horsesread && hub.trainersread && hub.stablesread && hub.driversread)) hub.world = loadworld(hub.folder);
+    // A day whose first races are already run was entered before them: entering again would
+    // post horses into races that are over.
+    if (racedaybegun(hub.folder, hub.world.state)) return;
+    FileCommit step(hub.folder);
     computerentries(hub.folder, hub.world, rng, progress);
+    step.commit();
 }
 
 void hubmoveday(Hub& hub, int step) {

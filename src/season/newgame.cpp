@@ -247,6 +247,8 @@ void makefirstentries(const std::filesystem::path& folder, World& w, const Progr
 
 void buildnewgame(const std::filesystem::path& folder, const std::string& stablename, const NameLists& lists, Rng& rng,
                   const Progress& progress) {
+    // The whole world, or the earlier game as it stood.
+    FileCommit step(folder);
     removeearliergame(folder);
 
     writehonoursheader(folder);
@@ -306,6 +308,7 @@ void buildnewgame(const std::filesystem::path& folder, const std::string& stable
     w.state.mnamesused = used.male;
     w.state.bnamesused = used.either;
     saveworld(folder, w);  // the state file last
+    step.commit();
 }
 
 }  // namespace
@@ -353,8 +356,9 @@ std::string namecounterscaption(const SeasonState& s) {
 }
 
 bool isearliergamefile(const std::string& f) {
-    static constexpr std::array<std::string_view, 7> single = {
-        files::pass, files::retired, files::transfer, "pacing1.ddd", "pacing2.ddd", "pacing3.ddd", "pacing4.ddd"};
+    static constexpr std::array<std::string_view, 9> single = {
+        files::pass,   files::retired, files::transfer, "pacing1.ddd",        "pacing2.ddd",
+        "pacing3.ddd", "pacing4.ddd",  files::generator, racedayprogressfile};
     for (auto s : single)
         if (f == s) return true;
     return isnumberedname(f, "invite", 1, listext) || isnumberedname(f, "series", 1, listext) ||

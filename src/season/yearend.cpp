@@ -1,5 +1,7 @@
 #include "season/yearend.hpp"
 
+#include "data/commit.hpp"
+
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/gamefiles.hpp"
@@ -256,9 +258,8 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     if (history.size() < at + YearRecord::length) history.resize(at + YearRecord::length, '\0');
     encode(view.playerseason, history.data() + at);
 
-    // --- The writes: staged beside their files, so a failure leaves the old files whole. ---
-    // The record files are staged (and synced) first, while little else waits to reach the
-    // disk, but put in place after the history files.
+    // --- The writes: one step, so a failure anywhere leaves the season as it stood. ---
+    FileCommit step(folder);
     StagedRewrites records;
     // retired.dat before its count and both before horse.dat: a failure between them leaves
     // a retired horse twice rather than not at all.
@@ -294,6 +295,7 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
     next.theday = 1;
     next.theyear = year + 1;
     writestatefile(folder, next);
+    step.commit();
     return view;
 }
 

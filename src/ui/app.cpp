@@ -1,5 +1,6 @@
 #include "ui/app.hpp"
 
+#include "data/commit.hpp"
 #include "data/namelists.hpp"
 #include "ui/Kestmoor.hpp"
 #include "ui/pictures.hpp"
@@ -19,6 +20,8 @@ int rungame(int argc, char** argv) {
     rng.seedfromclock();
     GameContext ctx{std::filesystem::current_path(), dialogs, rng};
     try {
+        // Whatever a crash or a full disk cut off is completed before any window reads.
+        recoverfolder(ctx.folder);
         ensurenamelists(ctx.folder);
     } catch (const FileError& e) {
         unrecoverable(ctx, e);
