@@ -76,25 +76,9 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         // Whatever a crash or a full disk cut off is completed first.
         trevalon::recoverfolder(folder);
-        // A seeded game goes on drawing where its last step left the generator; a new --seed
-        // starts it afresh.
-        bool seeded = seed.has_value();
-        if (seed) {
-            rng.seed(*seed);
-        } else if (trevalon::fileexists(folder / trevalon::files::generator)) {
-            if (!rng.restorestate(trevalon::readwholefile(folder / trevalon::files::generator)))
-                throw trevalon::FileError(trevalon::files::generator, "holds no generator state");
-            seeded = true;
-        } else {
-            rng.seedfromclock();
-        }
-        // A seeded game fixes every race too: each race's reseed draws from the game's
-        // generator instead of the clock, and every step keeps the generator's state.
-        trevalon::RaceSeeder seeder = trevalon::clockseeder;
-        if (seeded) {
-            seeder = trevalon::generatorseeder;
-            trevalon::FileCommit::keepgenerator(&rng);
-        }
+        // A seeded game goes on drawing where its last step left the generator (a new --seed
+        // starts it afresh), and each of its races draws its seed from it.
+        const trevalon::RaceSeeder seeder = trevalon::startgenerator(folder, seed, rng);
         trevalon::ensurenamelists(folder);
         if (newname) {
             auto checked = trevalon::checkplayername(*newname);

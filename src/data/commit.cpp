@@ -213,12 +213,12 @@ public:
     }
     void datasync() {
         detail::faultpoint(file_);
-        if (::fdatasync(fd_) != 0) fail(file_, "cannot be synced", errno);
+        if (detail::syncson() && ::fdatasync(fd_) != 0) fail(file_, "cannot be synced", errno);
         detail::countsync();
     }
     void sync() {
         detail::faultpoint(file_);
-        if (::fsync(fd_) != 0) fail(file_, "cannot be synced", errno);
+        if (detail::syncson() && ::fsync(fd_) != 0) fail(file_, "cannot be synced", errno);
         detail::countsync();
     }
     void close() {
@@ -237,7 +237,7 @@ void syncfolder(const fs::path& folder) {
     detail::faultpoint(f);
     int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail(f, "the game folder cannot be opened", errno);
-    const int r = ::fsync(fd);
+    const int r = detail::syncson() ? ::fsync(fd) : 0;
     const int e = errno;
     ::close(fd);
     if (r != 0) fail(f, "the game folder cannot be synced", e);
@@ -293,9 +293,9 @@ std::map<std::string, JournalState>& journals() {
     return all;
 }
 
-std::string readjournal(const fs::path& file) {
+// A file as it stands on the disk, past any open commit (the journal is the commit's own).
+std::string readondisk(const fs::path& file) {
     if (!fileexists_ondisk(file)) return {};
-    // Read past any open commit: the journal is the commit's own.
     FileCommit* saved = open_commit;
     open_commit = nullptr;
     try {
@@ -312,7 +312,7 @@ std::string readjournal(const fs::path& file) {
 // know them yet; returns them for a recovery.
 std::vector<std::vector<ParsedEntry>> learnjournal(const fs::path& folder, JournalState& js, std::string& log) {
     const fs::path file = folder / files::journal;
-    log = readjournal(file);
+    log = readondisk(file);
     std::size_t end = 0;
     auto records = parsejournal(log, end);
     if (end < log.size()) {
@@ -597,13 +597,90 @@ void removefile(const fs::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
 }
 
+namespace {
+
+// A file as the journal's records leave it: each record in turn applied, in memory, to what
+// the file holds now. Every byte a record wrote ends as the last such record wrote it, every
+// other byte as it stands, so the result is the same whichever of the records had reached
+// the file before: the folder goes straight to the last whole step, never back through the
+// earlier ones.
+struct Composed {
+    bool exists = false;
+    std::string bytes;
+    bool stood = false;  // as the file stands on the disk now
+    std::string before;
+};
+
+void compose(Composed& c, const ParsedEntry& e) {
+    switch (e.kind) {
+    case whole:
+        c.exists = true;
+        c.bytes.assign(e.bytes);
+        break;
+    case append:
+        c.exists = true;
+        if (c.bytes.size() > e.size) c.bytes.resize(static_cast<std::size_t>(e.size));
+        if (c.bytes.size() < e.size) c.bytes.resize(static_cast<std::size_t>(e.size), '\0');
+        c.bytes.append(e.bytes);
+        break;
+    case runs:
+        c.exists = true;
+        for (const Run& run : e.runs) {
+            if (c.bytes.size() < run.offset + run.bytes.size())
+                c.bytes.resize(static_cast<std::size_t>(run.offset + run.bytes.size()), '\0');
+            c.bytes.replace(static_cast<std::size_t>(run.offset), run.bytes.size(), run.bytes);
+        }
+        c.bytes.resize(static_cast<std::size_t>(e.size), '\0');
+        break;
+    case removed:
+        c.exists = false;
+        c.bytes.clear();
+        break;
+    }
+}
+
+}  // namespace
+
 void recoverfolder(const fs::path& folder) {
     std::lock_guard lock(journals_mutex);
     JournalState& js = journals()[folder.lexically_normal().string()];
     std::string log;
     const auto records = learnjournal(folder, js, log);
+    std::map<std::string, Composed> files;
+    std::vector<std::string> order;
     for (const auto& rec : records)
-        for (const ParsedEntry& e : rec) applyentry(folder, e);
+        for (const ParsedEntry& e : rec) {
+            auto [it, added] = files.try_emplace(e.name);
+            if (added) {
+                order.push_back(e.name);
+                const fs::path file = entrypath(folder, e.name);
+                if (fileexists_ondisk(file)) {
+                    it->second.exists = it->second.stood = true;
+                    it->second.before = readondisk(file);
+                    it->second.bytes = it->second.before;
+                }
+            }
+            compose(it->second, e);
+        }
+    for (const std::string& name : order) {
+        const Composed& c = files[name];
+        if (!c.exists) {
+            if (c.stood) {
+                ParsedEntry gone;
+                gone.kind = removed;
+                gone.name = name;
+                applyentry(folder, gone);
+            }
+            continue;
+        }
+        // A file the last step left whole is not written again.
+        if (c.stood && c.before == c.bytes) continue;
+        ParsedEntry now;
+        now.kind = whole;
+        now.name = name;
+        now.bytes = c.bytes;
+        applyentry(folder, now);
+    }
     if (js.end > journalcap) checkpoint(folder, js);
 
     // What a rewrite outside any step left behind when it was cut off.

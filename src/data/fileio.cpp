@@ -21,6 +21,7 @@ std::atomic<std::uint64_t> written{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
 std::atomic<long> operations{0};
+std::atomic<bool> syncing{true};
 std::atomic<long> failat{0};
 std::atomic<int> failerror{0};
 
@@ -60,6 +61,9 @@ void failoperation(long n, int error) {
 }
 
 long operationcount() { return operations.load(); }
+
+void setsyncs(bool on) { syncing = on; }
+bool syncson() { return syncing.load(); }
 
 void countsync() {
     ++syncs;
@@ -138,7 +142,7 @@ fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncT
         writeall(fd, bytes, file);
         if (syncToDisk) {
             detail::faultpoint(file);
-            if (::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
+            if (detail::syncson() && ::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
             ++syncs;
             ++diskwaits;
         }
@@ -200,7 +204,7 @@ void StagedRewrites::sync() {
         detail::faultpoint(file);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
-        if (::fsync(fd) != 0) {
+        if (detail::syncson() && ::fsync(fd) != 0) {
             std::string why = errnotext();
             ::close(fd);
             throw FileError(file.filename().string(), "cannot be synced: " + why);
@@ -215,7 +219,7 @@ void StagedRewrites::sync() {
     for (const fs::path& folder : folders) {
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
-        if (::fsync(fd) == 0) ++diskwaits;
+        if (!detail::syncson() || ::fsync(fd) == 0) ++diskwaits;
         ::close(fd);
     }
 }

@@ -38,6 +38,11 @@ void failoperation(long n, int error);
 // The operations counted since the program started.
 long operationcount();
 
+// For the benchmark that weighs what the syncs cost: with false, every sync call returns at
+// once without waiting for the disk (it is still counted).
+void setsyncs(bool on);
+bool syncson();
+
 // Counters the file layer keeps (see fileio.hpp).
 void countsync();
 void countwritten(std::uint64_t bytes);

@@ -2,6 +2,7 @@
 
 #include "data/commit.hpp"
 #include "data/dialogs.hpp"
+#include "data/errors.hpp"
 #include "raceday/raceway.hpp"
 #include "data/gamefiles.hpp"
 #include "data/statefiles.hpp"
@@ -51,5 +52,20 @@ NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSee
 }
 
 void generatorseeder(Rng& rng) { rng.seed(static_cast<std::uint64_t>(rng.uniform(0, 0x7fffffff))); }
+
+RaceSeeder startgenerator(const std::filesystem::path& folder, std::optional<std::uint64_t> seed, Rng& rng) {
+    bool seeded = seed.has_value();
+    if (seed) {
+        rng.seed(*seed);
+    } else if (fileexists(folder / files::generator)) {
+        if (!rng.restorestate(readwholefile(folder / files::generator)))
+            throw FileError(files::generator, "holds no generator state");
+        seeded = true;
+    } else {
+        rng.seedfromclock();
+    }
+    FileCommit::keepgenerator(seeded ? &rng : nullptr);
+    return seeded ? RaceSeeder(generatorseeder) : RaceSeeder(clockseeder);
+}
 
 }  // namespace trevalon

@@ -5,7 +5,9 @@
 #include "data/random.hpp"
 #include "raceday/race.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,11 @@ NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSee
 // A race seeder that draws each race's seed from the game's own generator, so that one seed
 // for the game gives one folder, race for race.
 void generatorseeder(Rng& rng);
+
+// How the season program's generator starts on a folder: from a new seed; else, in a seeded
+// game, where its last step left it (trevalon.rng); else from the clock. For a seeded game
+// the result is the generator seeder, and every step on this thread keeps the generator's
+// state; otherwise the clock seeder. A trevalon.rng that holds no state is a FileError.
+RaceSeeder startgenerator(const std::filesystem::path& folder, std::optional<std::uint64_t> seed, Rng& rng);
 
 }  // namespace trevalon

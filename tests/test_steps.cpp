@@ -1,0 +1,396 @@
+// Every step of the game happens whole or not at all: a failure at any file operation of a
+// day, of a year's close or of a race watched on the raceway, followed by a new start, leaves
+// the game as a run that never failed.
+#include "data/commit.hpp"
+#include "data/errors.hpp"
+#include "data/fileio.hpp"
+#include "data/fileiohooks.hpp"
+#include "raceday/playday.hpp"
+#include "raceday/raceway.hpp"
+#include "seasonplay.hpp"
+
+#include <gtest/gtest.h>
+
+#include "data/dialogs.hpp"
+#include "data/textio.hpp"
+#include "raceday/chartfiles.hpp"
+#include "season/hub.hpp"
+#include "season/world.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace trevalon;
+namespace fs = std::filesystem;
+
+// Every file but the journal, which only says how the steps were grouped.
+std::map<std::string, std::string> gamefiles(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && e.path().filename() != files::journal)
+            out[e.path().filename().string()] = readwholefile(e.path());
+    return out;
+}
+
+// Bytes put on the disk past the game's file layer, as a crash leaves them.
+void rawwrite(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+void copyfolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) fs::copy_file(e.path(), to / e.path().filename());
+}
+
+// The days from (day, year) to (untilday, untilyear), a close of the year counting as a day.
+long daysbetween(const SeasonState& s, int untilday, int untilyear) {
+    return (untilyear - s.theyear) * static_cast<long>(yearendday) + (untilday - s.theday);
+}
+
+// A seeded game, played as the season program plays it: the generator taken up where the
+// folder's last step left it, as after a new start of the program.
+long playuntil(const fs::path& folder, int day, int year) {
+    Rng rng;
+    const RaceSeeder seeder = startgenerator(folder, std::nullopt, rng);
+    const long left = daysbetween(readstatefile(folder), day, year);
+    for (long i = 0; i < left; ++i) playnextday(folder, rng, seeder);
+    FileCommit::keepgenerator(nullptr);
+    return left;
+}
+
+// The world a few days into a seeded game, made once for the tests below.
+const fs::path& seededgame(int days) {
+    static std::map<int, std::unique_ptr<seasonplay::SeasonFolder>> made;
+    auto& slot = made[days];
+    if (!slot) {
+        slot = std::make_unique<seasonplay::SeasonFolder>();
+        Rng rng;
+        startgenerator(slot->path(), 11, rng);
+        seasonplay::newgame(slot->path(), rng);
+        const RaceSeeder seeder = startgenerator(slot->path(), std::nullopt, rng);
+        for (int d = 0; d < days; ++d) playnextday(slot->path(), rng, seeder);
+        FileCommit::keepgenerator(nullptr);
+    }
+    return slot->path();
+}
+
+struct Target {
+    int day, year;
+};
+
+// Plays `from` forward to the target with the n-th file operation failing (as a full disk
+// would), then starts again and plays on; returns what the failure said.
+std::string failandresume(const fs::path& from, const fs::path& folder, long n, Target until) {
+    copyfolder(from, folder);
+    std::string said;
+    Rng rng;
+    const RaceSeeder seeder = startgenerator(folder, std::nullopt, rng);
+    detail::failoperation(n, ENOSPC);
+    try {
+        const long left = daysbetween(readstatefile(folder), until.day, until.year);
+        for (long i = 0; i < left; ++i) playnextday(folder, rng, seeder);
+    } catch (const FileError& e) {
+        said = e.what();
+    }
+    detail::failoperation(0, 0);
+    FileCommit::keepgenerator(nullptr);
+    recoverfolder(folder);
+    playuntil(folder, until.day, until.year);
+    return said;
+}
+
+struct StepCase {
+    const char* what;
+    int playedbefore;  // days into the game the step starts
+    int days;          // days the step and what follows take
+};
+
+TEST(Steps, AFailureAnywhereInADayOrAYearCloseThenANewStartEndsAsARunThatNeverFailed) {
+    const StepCase cases[] = {
+        {"a race day with its races and day end", 4, 2},
+        {"the close of the year and the next season's first day", 198, 2},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path& base = seededgame(c.playedbefore);
+        const SeasonState start = readstatefile(base);
+        seasonplay::SeasonFolder clean;
+        copyfolder(base, clean.path());
+        const long opsbefore = detail::operationcount();
+        Rng rng;
+        const RaceSeeder seeder = startgenerator(clean.path(), std::nullopt, rng);
+        for (int d = 0; d < c.days; ++d) playnextday(clean.path(), rng, seeder);
+        FileCommit::keepgenerator(nullptr);
+        const long ops = detail::operationcount() - opsbefore;
+        const SeasonState end = readstatefile(clean.path());
+        const auto expected = gamefiles(clean.path());
+        ASSERT_GT(ops, 20);
+        ASSERT_NE(end.theday, start.theday);
+
+        // The first operations (the journal's), some in the middle and the last ones.
+        for (long n : {1L, 2L, 3L, 4L, 5L, ops / 7, ops / 3, ops / 2, (2 * ops) / 3, ops - 1, ops}) {
+            SCOPED_TRACE("operation " + std::to_string(n) + " of " + std::to_string(ops));
+            seasonplay::SeasonFolder folder;
+            const std::string said = failandresume(base, folder.path(), n, {end.theday, end.theyear});
+            EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+            EXPECT_EQ(gamefiles(folder.path()), expected);
+        }
+    }
+}
+
+TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTemporaries) {
+    seasonplay::SeasonFolder f;
+    writefileatomic(f.path() / "log", "a\n");
+    writefileatomic(f.path() / "rec", "0123456789");
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "b\n");
+        writeatoffset(f.path() / "rec", 3, "xy");
+        step.commit();
+    }
+    const std::string log = readwholefile(f.path() / "log"), rec = readwholefile(f.path() / "rec");
+    // A crash after the step was durable but before (or while) it reached the files: the
+    // start applies it again, and an append is not made twice.
+    rawwrite(f.path() / "log", "a\nb\nb\n");
+    rawwrite(f.path() / "rec", "0123456789");
+    recoverfolder(f.path());
+    recoverfolder(f.path());
+    EXPECT_EQ(readwholefile(f.path() / "log"), log);
+    EXPECT_EQ(readwholefile(f.path() / "rec"), rec);
+
+    // A step cut off while its record was written is no step at all.
+    const std::string journal = readwholefile(f.path() / files::journal);
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "c\n");
+        step.commit();
+    }
+    const std::string longer = readwholefile(f.path() / files::journal);
+    ASSERT_GT(longer.size(), journal.size() + 4);
+    rawwrite(f.path() / files::journal, longer.substr(0, longer.size() - 3));
+    rawwrite(f.path() / "log", log);
+    rawwrite(f.path() / "stable.dat.tmp123-4", "left by a rewrite cut off");
+    rawwrite(f.path() / "notes.tmp", "the player's own");
+    recoverfolder(f.path());
+    EXPECT_EQ(readwholefile(f.path() / "log"), log);
+    EXPECT_EQ(readwholefile(f.path() / files::journal), journal);
+    EXPECT_FALSE(fileexists(f.path() / "stable.dat.tmp123-4"));
+    EXPECT_TRUE(fileexists(f.path() / "notes.tmp"));
+
+    // And the next step goes on after the whole records.
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "d\n");
+        step.commit();
+    }
+    rawwrite(f.path() / "log", "a\n");
+    recoverfolder(f.path());
+    EXPECT_EQ(readwholefile(f.path() / "log"), "a\nb\nd\n");
+}
+
+TEST(Steps, AFullDiskNamesTheFileAndTheReasonAndLeavesTheLastWholeStep) {
+    const fs::path& base = seededgame(3);
+    seasonplay::SeasonFolder f;
+    copyfolder(base, f.path());
+    const auto before = gamefiles(f.path());
+    Rng rng;
+    const RaceSeeder seeder = startgenerator(f.path(), std::nullopt, rng);
+    // The journal's record is the first thing a step writes.
+    detail::failoperation(2, ENOSPC);
+    try {
+        playnextday(f.path(), rng, seeder);
+        FAIL() << "the day went through";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), files::journal);
+        EXPECT_NE(e.reason().find("No space left on device"), std::string::npos) << e.reason();
+    }
+    detail::failoperation(0, 0);
+    FileCommit::keepgenerator(nullptr);
+    recoverfolder(f.path());
+    EXPECT_EQ(gamefiles(f.path()), before);
+}
+
+// ---- The raceway, a race at a time ---------------------------------------------------------
+
+// Runs the rest of the day on the raceway with every race watched, tick by tick; the n-th
+// file operation (0 for none) fails, and the raceway is opened again after it.
+void watchtheday(const fs::path& folder, long failat, bool& failed) {
+    Rng rng(3);
+    failed = false;
+    detail::failoperation(failat, EIO);
+    try {
+        Raceway rw = loadraceway(folder, rng, [](Rng& r) { r.seed(9); });
+        rw.Showhorses = false;
+        for (RacewayState s = nextrace(rw, rng); s != RacewayState::dayended;) {
+            rw.Showhorses = false;
+            s = s == RacewayState::racing ? racetick(rw, rng) : nextrace(rw, rng);
+        }
+    } catch (const FileError&) {
+        failed = true;
+    }
+    detail::failoperation(0, 0);
+}
+
+TEST(Steps, ARacewayCutOffMidDayResumesAtItsFirstRaceNotSettledAndRunsNoRaceTwice) {
+    const fs::path& base = seededgame(2);
+    seasonplay::SeasonFolder ready;
+    copyfolder(base, ready.path());
+    {
+        // The hub's part of the day: its start-up and the entries.
+        Rng rng(5);
+        Hub hub;
+        hub.folder = ready.path();
+        RecordingDialogs dialogs;
+        hubstartup(hub, dialogs, rng);
+        ASSERT_TRUE(hubmenuenabled(hub, HubMenu::goRaces));
+        hubgoraces(hub, rng, {});
+    }
+    const SeasonState day = readstatefile(ready.path());
+    const int startsbefore = [&] {
+        int n = 0;
+        for (const HorseRecord& h : loadworld(ready.path()).horses) n += h.races;
+        return n;
+    }();
+
+    seasonplay::SeasonFolder clean;
+    copyfolder(ready.path(), clean.path());
+    const long opsbefore = detail::operationcount();
+    bool failed = false;
+    watchtheday(clean.path(), 0, failed);
+    const long ops = detail::operationcount() - opsbefore;
+
+    int resumed = 0;
+    for (long n : {ops / 8, ops / 4, ops / 2, (3 * ops) / 4}) {
+        SCOPED_TRACE("operation " + std::to_string(n) + " of " + std::to_string(ops));
+        seasonplay::SeasonFolder f;
+        copyfolder(ready.path(), f.path());
+        watchtheday(f.path(), n, failed);
+        ASSERT_TRUE(failed);
+        recoverfolder(f.path());
+        // The charts of the races settled before the failure are the clean run's (unless the
+        // failure came in the day end, which the start has now completed).
+        const auto settled = readracedayprogress(f.path());
+        for (int r = 1; settled && r <= settled->lastrace; ++r) {
+            if (!fileexists(clean.path() / chartfilename(day.theday, r))) continue;
+            EXPECT_EQ(readwholefile(f.path() / chartfilename(day.theday, r)),
+                      readwholefile(clean.path() / chartfilename(day.theday, r)))
+                << "race " << r;
+        }
+        // Unless the day end was cut off (and is complete now), the day goes on; going to the
+        // races again enters nobody anew.
+        if (readstatefile(f.path()).theday == day.theday) {
+            ASSERT_TRUE(settled);
+            ++resumed;
+            const std::string entries = readwholefile(f.path() / entryname(day.theday));
+            Rng rng(5);
+            Hub hub;
+            hub.folder = f.path();
+            RecordingDialogs dialogs;
+            hubstartup(hub, dialogs, rng);
+            hubgoraces(hub, rng, {});
+            EXPECT_EQ(readwholefile(f.path() / entryname(day.theday)), entries);
+            watchtheday(f.path(), 0, failed);
+            ASSERT_FALSE(failed);
+        }
+
+        // The day ended once, every runner started once: each chart's starters are the day's
+        // starts, and no horse's history holds a race of the day twice.
+        const World after = loadworld(f.path());
+        EXPECT_EQ(after.state.theday, day.theday + 1);
+        int starts = 0;
+        for (const HorseRecord& h : after.horses) starts += h.races;
+        int charted = 0;
+        for (int r = 1; r <= racesperday; ++r)
+            if (fileexists(f.path() / chartfilename(day.theday, r)))
+                charted += static_cast<int>(readchartfile(f.path(), day.theday, r).size());
+        EXPECT_EQ(starts - startsbefore, charted);
+        for (const auto& e : fs::directory_iterator(f.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("hse", 0) != 0) continue;
+            std::set<std::string> seen;
+            for (const std::string& line : splitlines(readwholefile(e.path())))
+                EXPECT_TRUE(seen.insert(line).second || line.find(',') == std::string::npos) << name << ": " << line;
+        }
+        EXPECT_FALSE(fileexists(f.path() / racedayprogressfile));
+    }
+    EXPECT_GE(resumed, 2) << "the failures should cut off races, not only the day end";
+}
+
+// ---- The season program, killed ----------------------------------------------------------
+
+int runseason(const std::vector<std::string>& args, long killafterus = -1) {
+    std::vector<char*> argv;
+    std::string program = TREVALON_SEASON_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    if (killafterus >= 0) {
+        ::usleep(static_cast<useconds_t>(killafterus));
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNever) {
+    const fs::path& base = seededgame(193);
+    const SeasonState start = readstatefile(base);
+    constexpr int days = 9;  // over the close of the year
+    seasonplay::SeasonFolder clean;
+    copyfolder(base, clean.path());
+    ASSERT_EQ(runseason({"--days", std::to_string(days), clean.path().string()}), 0);
+    const SeasonState end = readstatefile(clean.path());
+    ASSERT_EQ(daysbetween(start, end.theday, end.theyear), days);
+
+    seasonplay::SeasonFolder killed;
+    copyfolder(base, killed.path());
+    std::mt19937 when(7);
+    int kills = 0;
+    // Where the game stands is what it finds at its next start, its journal completed.
+    auto daysleft = [&] {
+        recoverfolder(killed.path());
+        return daysbetween(readstatefile(killed.path()), end.theday, end.theyear);
+    };
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const long left = daysleft();
+        if (left == 0) break;
+        runseason({"--days", std::to_string(left), killed.path().string()}, static_cast<long>(when() % 120000));
+        ++kills;
+    }
+    const long left = daysleft();
+    if (left > 0) {
+        ASSERT_EQ(runseason({"--days", std::to_string(left), killed.path().string()}), 0);
+    }
+    EXPECT_GE(kills, 5);
+    EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path()));
+
+    // Stopped and started again by choice, the same.
+    seasonplay::SeasonFolder twice;
+    copyfolder(base, twice.path());
+    ASSERT_EQ(runseason({"--days", "4", twice.path().string()}), 0);
+    ASSERT_EQ(runseason({"--days", std::to_string(days - 4), twice.path().string()}), 0);
+    EXPECT_EQ(gamefiles(twice.path()), gamefiles(clean.path()));
+}
+
+}  // namespace
