@@ -273,7 +273,7 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
         EXPECT_LT(growth[k].disk, 1'000'000) << "season " << k + 1 << " grew the folder by " << growth[k].disk << " bytes";
     EXPECT_LT(lastsize.disk, 50'000'000);
     for (std::size_t k = 0; k < journals.size(); ++k)
-        EXPECT_LE(journals[k], static_cast<std::int64_t>(journalcap) + (4 << 20)) << "the journal after season " << k + 1;
+        EXPECT_LE(journals[k], static_cast<std::int64_t>(journalcap + journalchunk) + (4 << 20)) << "the journal after season " << k + 1;
 }
 
 }  // namespace

@@ -176,15 +176,19 @@ TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTempora
         appendtofile(f.path() / "log", "c\n");
         step.commit();
     }
-    const std::string longer = readwholefile(f.path() / files::journal);
-    ASSERT_GT(longer.size(), journal.size() + 4);
-    rawwrite(f.path() / files::journal, longer.substr(0, longer.size() - 3));
+    std::string torn = readwholefile(f.path() / files::journal);
+    ASSERT_EQ(torn.size(), journal.size());
+    std::size_t at = 0;
+    while (at < torn.size() && torn[at] == journal[at]) ++at;
+    ASSERT_LT(at + 12, torn.size());
+    // The record's first bytes reached the disk, the rest did not.
+    torn.replace(at + 12, torn.size() - at - 12, journal.substr(at + 12));
+    rawwrite(f.path() / files::journal, torn);
     rawwrite(f.path() / "log", log);
     rawwrite(f.path() / "stable.dat.tmp123-4", "left by a rewrite cut off");
     rawwrite(f.path() / "notes.tmp", "the player's own");
     recoverfolder(f.path());
     EXPECT_EQ(readwholefile(f.path() / "log"), log);
-    EXPECT_EQ(readwholefile(f.path() / files::journal), journal);
     EXPECT_FALSE(fileexists(f.path() / "stable.dat.tmp123-4"));
     EXPECT_TRUE(fileexists(f.path() / "notes.tmp"));
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,9 +35,16 @@ std::string errnotext(int e) { return std::strerror(e); }
     throw FileError(file.filename().string(), what + ": " + errnotext(e));
 }
 
-// ---- The journal's record ---------------------------------------------------------------
+// ---- The journal ---------------------------------------------------------------------
 //
-//   "TRJ1", u64 body length, body, u64 checksum of all before it
+// The journal is written in place over room laid out ahead with zeros, never appended to:
+// a sync then has the record's bytes to make durable and nothing of the file system's own,
+// so it does not wait for every file the steps before it changed.
+//
+//   header, at 0: "TRJH", u64 epoch, u64 checksum of both, padded to 32 bytes
+//   then records: "TRJ1", u64 epoch, u64 sequence (1, 2, ...), u64 body length, body,
+//   u64 checksum of all before it. A record of another epoch or out of sequence is stale:
+//   emptying the journal only moves the header to the next epoch.
 //   body: entries, each u8 kind, u32 name length, the name (relative to the folder when the
 //   file lies in it), then
 //     whole:   u64 length, the bytes
@@ -46,6 +54,8 @@ std::string errnotext(int e) { return std::strerror(e); }
 
 enum Entry : unsigned char { whole = 1, append = 2, runs = 3, removed = 4 };
 constexpr std::string_view magic = "TRJ1";
+constexpr std::string_view headermagic = "TRJH";
+constexpr std::size_t headersize = 32;
 
 void put64(std::string& out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -111,14 +121,16 @@ struct ParsedEntry {
     std::vector<Run> runs;
 };
 
-// The whole records at the start of `log`, and where the last of them ends.
-std::vector<std::vector<ParsedEntry>> parsejournal(std::string_view log, std::size_t& end) {
+// The whole records of `epoch` from `end` on, numbered from `seq`; `end` and `seq` move past
+// the last of them.
+std::vector<std::vector<ParsedEntry>> parserecords(std::string_view log, std::size_t& end, std::uint64_t epoch,
+                                                   std::uint64_t& seq) {
     std::vector<std::vector<ParsedEntry>> records;
-    end = 0;
-    while (log.size() - end >= magic.size() + 16) {
+    while (log.size() - end >= magic.size() + 32) {
         Reader r{log, end};
         if (log.substr(end, magic.size()) != magic) break;
         r.at += magic.size();
+        if (r.get64() != epoch || r.get64() != seq) break;
         const std::uint64_t length = r.get64();
         if (length > log.size() - r.at || log.size() - r.at - length < 8) break;
         const std::size_t bodyat = r.at;
@@ -156,8 +168,25 @@ std::vector<std::vector<ParsedEntry>> parsejournal(std::string_view log, std::si
         if (!b.ok) break;  // a record that passed its checksum but does not parse: written by no one
         records.push_back(std::move(entries));
         end = r.at;
+        ++seq;
     }
     return records;
+}
+
+std::string journalheader(std::uint64_t epoch) {
+    std::string h(headermagic);
+    put64(h, epoch);
+    put64(h, checksum(h));
+    h.resize(headersize, '\0');
+    return h;
+}
+
+// The epoch of the journal's header; false when it has none (a new or a damaged journal).
+bool readheader(std::string_view log, std::uint64_t& epoch) {
+    if (log.size() < headersize || log.substr(0, headermagic.size()) != headermagic) return false;
+    Reader r{log, headermagic.size()};
+    epoch = r.get64();
+    return r.get64() == checksum(log.substr(0, headermagic.size() + 8));
 }
 
 fs::path entrypath(const fs::path& folder, const std::string& name) {
@@ -283,9 +312,20 @@ void applyentry(const fs::path& folder, const ParsedEntry& e) {
 // files they name, so a commit neither reads the journal back nor appends after a torn tail.
 struct JournalState {
     bool known = false;
-    std::uint64_t end = 0;
+    std::uint64_t end = 0;    // past the last whole record; 0 while the journal has no header
+    std::uint64_t epoch = 0;
+    std::uint64_t seq = 1;    // the next record's
+    std::uint64_t inode = 0;  // of the journal learnt: a folder made anew, or copied over, is learnt again
+    std::uint64_t size = 0;   // the room laid out
     std::set<std::string> touched;
 };
+
+// The journal's inode and size, or zeros when there is none.
+std::pair<std::uint64_t, std::uint64_t> journalidentity(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return {0, 0};
+    return {static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_size)};
+}
 
 std::mutex journals_mutex;
 std::map<std::string, JournalState>& journals() {
@@ -313,15 +353,20 @@ std::string readondisk(const fs::path& file) {
 std::vector<std::vector<ParsedEntry>> learnjournal(const fs::path& folder, JournalState& js, std::string& log) {
     const fs::path file = folder / files::journal;
     log = readondisk(file);
-    std::size_t end = 0;
-    auto records = parsejournal(log, end);
-    if (end < log.size()) {
-        Fd fd(file, O_WRONLY);
-        fd.truncate(end);
-        fd.datasync();
+    std::vector<std::vector<ParsedEntry>> records;
+    std::uint64_t epoch = 0;
+    js.seq = 1;
+    if (readheader(log, epoch)) {
+        std::size_t end = headersize;
+        records = parserecords(log, end, epoch, js.seq);
+        js.end = end;
+        js.epoch = epoch;
+    } else {
+        js.end = 0;
+        js.epoch = 0;
     }
     js.known = true;
-    js.end = end;
+    std::tie(js.inode, js.size) = journalidentity(file);
     js.touched.clear();
     for (const auto& rec : records)
         for (const auto& e : rec) js.touched.insert(e.name);
@@ -338,9 +383,11 @@ void checkpoint(const fs::path& folder, JournalState& js) {
     }
     syncfolder(folder);
     Fd fd(folder / files::journal, O_WRONLY);
-    fd.truncate(0);
+    fd.pwriteall(journalheader(js.epoch + 1), 0);
     fd.datasync();
-    js.end = 0;
+    ++js.epoch;
+    js.end = headersize;
+    js.seq = 1;
     js.touched.clear();
 }
 
@@ -464,31 +511,52 @@ void FileCommit::commit() {
     pending_.clear();
     order_.clear();
 
-    std::string record(magic);
+    std::lock_guard lock(journals_mutex);
+    JournalState& js = journals()[folder_.lexically_normal().string()];
+    const fs::path jfile = folder_ / files::journal;
+    std::string log;
+    if (!js.known || journalidentity(jfile) != std::make_pair(js.inode, js.size)) learnjournal(folder_, js, log);
+    log.clear();
+    log.shrink_to_fit();
+    const bool fresh = !fileexists_ondisk(jfile);
+
+    // A journal without its header starts a new epoch, header and record in one write.
+    std::string record;
+    std::uint64_t at = js.end;
+    if (js.end == 0) {
+        record = journalheader(js.epoch + 1);
+        js.epoch += 1;
+        js.seq = 1;
+    }
+    const std::size_t recordat = record.size();
+    record += magic;
+    put64(record, js.epoch);
+    put64(record, js.seq);
     put64(record, body.size());
     record += body;
     body.clear();
     body.shrink_to_fit();
-    put64(record, checksum(record));
-
-    std::lock_guard lock(journals_mutex);
-    JournalState& js = journals()[folder_.lexically_normal().string()];
-    std::string log;
-    if (!js.known) learnjournal(folder_, js, log);
-    const fs::path jfile = folder_ / files::journal;
-    const bool fresh = !fileexists_ondisk(jfile);
+    put64(record, checksum(std::string_view(record).substr(recordat)));
     {
         Fd fd(jfile, O_WRONLY | O_CREAT);
-        if (fd.size() != js.end) fd.truncate(js.end);
         try {
-            fd.pwriteall(record, js.end);
+            // Room for this record and the next ones, laid out with zeros ahead of time.
+            const std::uint64_t need = at + record.size();
+            std::uint64_t size = fd.size();
+            if (size < need) {
+                const std::uint64_t grown = need + journalchunk;
+                fd.pwriteall(std::string(static_cast<std::size_t>(grown - size), '\0'), size);
+                size = grown;
+            }
+            js.size = size;
+            fd.pwriteall(record, at);
             fd.datasync();
         } catch (...) {
-            // Not durable: the step did not happen. The tail is cut off again now if the disk
-            // lets it, and at the next start if not.
+            // Not durable: the step did not happen. Its record is spoilt now if the disk lets
+            // it; a torn one is passed over at the next start anyway.
             js.known = false;
             try {
-                fd.truncate(js.end);
+                fd.pwriteall(std::string(magic.size(), '\0'), at + recordat);
             } catch (const FileError&) {
             }
             throw;
@@ -497,11 +565,14 @@ void FileCommit::commit() {
     }
     // A journal made just now is found after a power cut only once its folder entry is durable.
     if (fresh) syncfolder(folder_);
-    js.end += record.size();
+    js.inode = journalidentity(jfile).first;
+    js.end = at + record.size();
 
     // The step is durable: from here on a failure is completed at the next start.
-    std::size_t end = 0;
-    const auto parsed = parsejournal(record, end);
+    std::size_t end = recordat;
+    std::uint64_t seq = js.seq;
+    const auto parsed = parserecords(record, end, js.epoch, seq);
+    js.seq = seq;
     try {
         for (const auto& rec : parsed)
             for (const ParsedEntry& e : rec) {

@@ -13,15 +13,15 @@
 // A commit that is destroyed without commit() (an exception on the way) drops what it held:
 // the folder stays as the last whole step left it.
 //
-// Publishing: the step is written as one record at the end of the folder's journal
+// Publishing: the step is written as one record after the last in the folder's journal
 // (trevalon.jnl) and made durable with one sync; only then are the files changed. A rewrite
 // of a file that stands is journalled as the byte runs that differ, an append with the size
 // the file had before it, so every record can be applied again and again to the same end.
 // At the start of the game `recoverfolder` applies the journal's whole records once more:
 // whatever a crash, a kill or a full disk interrupted is completed, and a record that never
-// became durable is dropped. The journal is emptied, once every file it names has been
-// synced, when it grows past `journalcap` bytes; so the files themselves are synced once in a
-// long while, not at every step.
+// became durable is passed over. The journal is emptied, once every file it names has been
+// synced, when its records pass `journalcap` bytes; so the files themselves are synced once
+// in a long while, not at every step.
 #include "data/fileio.hpp"
 
 #include <cstdint>
@@ -83,8 +83,10 @@ void removefile(const fs::path& file);
 // Throws FileError naming the file the disk refuses.
 void recoverfolder(const fs::path& folder);
 
-// The journal is emptied past this size (its files synced first).
+// The journal is emptied past this size (its files synced first); its room is laid out this
+// much at a time.
 inline constexpr std::uint64_t journalcap = 32ull << 20;
+inline constexpr std::uint64_t journalchunk = 4ull << 20;
 
 // The generator's state as trevalon.rng keeps it, and back; false when the text is no state.
 std::string generatorstate(const Rng& rng);
