@@ -197,6 +197,9 @@ void frmYourStable::buildcontrols() {
     QLabel* year[] = {lblraces, lblwin, lblplace, lblshow, lblprize};
     QLabel* career[] = {lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize};
     for (int c = 0; c < 5; ++c) {
+        // The panel keeps its size when a pick fills the figures.
+        year[c]->setMinimumWidth(c == 4 ? 100 : 34);
+        career[c]->setMinimumWidth(c == 4 ? 100 : 34);
         sg->addWidget(year[c], 1, c + 1);
         sg->addWidget(career[c], 2, c + 1);
     }
