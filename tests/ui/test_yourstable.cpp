@@ -147,6 +147,7 @@ TEST(YourStableWindow, EveryControlFitsA1280By720Screen) {
     clickrow(w.List2, 1);
     w.mnuRetire->trigger();
     QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1280, 720));
     expectinside(&w);
     w.horseschedule->trigger();
     EXPECT_LE(w.minimumSizeHint().height(), 720);
@@ -209,6 +210,7 @@ TEST(YourStableWindow, TheTreatmentSurvivesTheProfitSheetAndIsSavedByExit) {
     EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{"Sell your horse and the profits show up here"});
     sheet->resize(1280, 720);
     QApplication::processEvents();
+    EXPECT_EQ(sheet->size(), QSize(1280, 720));
     expectinside(sheet);
     QTest::mouseClick(sheet->cmdReturn, Qt::LeftButton);
 
