@@ -63,6 +63,7 @@ TEST(HandEntry, RefusalsInTheirOrder) {
         {"entered for a day gone by", 1, 4, 2, 2, 5, 2001, 30, false, 5, true, scheduledmessage},
         {"a day before the current day", 1, 4, 2, 0, 31, 2001, 30, false, 5, true, pastdaymessage},
         {"the current day once it has raced", 1, 4, 2, 0, 30, 2001, 30, true, 5, true, pastdaymessage},
+        {"the year's last day, which races no more", 0, 4, 2, 0, 199, 2001, 199, false, 5, true, pastdaymessage},
         {"the current day before it races", 1, 4, 2, 0, 30, 2001, 30, false, 5, true, ""},
         {"a coming day", 101, 4, 1, 0, 5, 2001, 30, false, 5, true, ""},
         {"a baby pace for a 2-year-old pacer", 40, 2, 2, 0, 5, 2001, 30, false, 5, true, ""},

@@ -33,8 +33,9 @@ std::string handentryrefusal(const YourStable& ys, int list, int row, HandEntryD
     if ((code > 49 && code < 100) || code > 200 || (code > 149 && code < 200)) return qualifymessage;
     if (h.nextday >= 1) return scheduledmessage;
     // A day gone by would keep the horse "scheduled" for the rest of the season and race it
-    // on that day of the next.
-    if (ys.currentday < theday || (ys.currentday == theday && day.currentdayraced)) return pastdaymessage;
+    // on that day of the next. The year's last day (199) races no more.
+    if (ys.currentday < theday || ys.currentday > lastraceday || (ys.currentday == theday && day.currentdayraced))
+        return pastdaymessage;
     return {};
 }
 

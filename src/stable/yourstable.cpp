@@ -29,14 +29,14 @@ bool readasfar(const std::filesystem::path& file, int& count, int capacity, std:
     }
 }
 
-std::int16_t facilityfield(const StableRecord& s, Facility f) {
+std::int64_t facilityfield(const StableRecord& s, Facility f) {
     switch (f) {
         case Facility::stables: return s.stables;
         case Facility::equipmentbarns: return s.equipmentbarns;
         case Facility::storagebarns: return s.storagebarns;
         case Facility::largesheds: return s.largesheds;
         case Facility::smallsheds: return s.smallsheds;
-        case Facility::hands: return clamp16(s.hands);
+        case Facility::hands: return s.hands;
         case Facility::sliders: return s.sliders;
         case Facility::aerogliders: return s.aerogliders;
         case Facility::stealthriders: return s.stealthriders;
@@ -171,7 +171,7 @@ void loadyourstable(YourStable& ys) {
     ys.currentday = s.theday;
     // 7
     for (int f = 0; f < facilitycount; ++f) {
-        const int v = facilityfield(one, static_cast<Facility>(f));
+        const std::int64_t v = facilityfield(one, static_cast<Facility>(f));
         FacilityShown& shown = ys.facilities[static_cast<std::size_t>(f)];
         shown.picture = v >= 1;
         shown.number = v >= 2 && static_cast<Facility>(f) != Facility::practicetrack;
