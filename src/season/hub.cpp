@@ -67,6 +67,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
+        case HubMenu::Yourstable:
             return true;
         default:
             return false;

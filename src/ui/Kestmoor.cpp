@@ -3,6 +3,7 @@
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
 #include "ui/frmEndofYear.hpp"
+#include "ui/openers.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ void Kestmoor::buildmenus() {
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
+    connect(Yourstable, &QAction::triggered, this, &Kestmoor::Yourstable_Click);
 }
 
 void Kestmoor::buildcontrols() {
@@ -303,6 +305,12 @@ void Kestmoor::Endyear_Click() {
 void Kestmoor::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     QMainWindow::closeEvent(event);
+}
+
+void Kestmoor::Yourstable_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::Yourstable)) return;
+    Timer1->stop();
+    openyourstable(ctx_, this);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

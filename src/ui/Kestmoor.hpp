@@ -73,6 +73,7 @@ public:
     void Newgame_Click();
     void Endyear_Click();
     void Quit_Click();
+    void Yourstable_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,11 +1,10 @@
 #include "ui/openers.hpp"
 
-#include "ui/Kestmoor.hpp"
+#include "ui/frmYourStable.hpp"
 
 namespace trevalon::ui {
 
-// Until the stable window is in the game its openers return to the hub.
-void openyourstable(GameContext& ctx, QWidget* current) { openwindow<Kestmoor>(ctx, current); }
+void openyourstable(GameContext& ctx, QWidget* current) { openwindow<frmYourStable>(ctx, current); }
 
 // Until the horse cards are in the game, a name handed on opens nothing.
 void openhorsecard(GameContext&, QWidget*, const std::string&, int) {}

@@ -1,0 +1,310 @@
+#include "ui/Kestmoor.hpp"
+#include "ui/frmProfitSheet.hpp"
+#include "ui/frmYourStable.hpp"
+
+#include "data/text.hpp"
+#include "stable/handentry.hpp"
+#include "stable/retire.hpp"
+#include "stablefixture.hpp"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace trevalon;
+using trevalon::testing::StableFolder;
+
+namespace {
+
+template <class W>
+W* shownwindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<W*>(top); w && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Closes and deletes every window a test left open.
+void closeall() {
+    std::vector<QPointer<QMainWindow>> windows;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<QMainWindow*>(top); w && !w->parent()) windows.emplace_back(w);
+    for (auto& w : windows)
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            w->hide();
+        }
+    for (auto& w : windows) delete w.data();
+}
+
+struct OpenStable {
+    explicit OpenStable(const StableFolder& f) : rng(3), ctx{f.path(), dialogs, rng} {
+        ctx.maximized = false;
+        window = new ui::frmYourStable(ctx);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->load();
+        window->show();
+    }
+    ~OpenStable() { closeall(); }
+    RecordingDialogs dialogs;
+    Rng rng;
+    ui::GameContext ctx;
+    ui::frmYourStable* window;
+};
+
+void clickrow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Every visible control lies inside the window.
+void expectinside(QWidget* window) {
+    const QRect area = window->rect();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow()) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(area.contains(r)) << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
+                                      << r.width() << "x" << r.height();
+    }
+}
+
+// The player's horses 4 and 8 share a name; a race day on day 5; a sulky pair and a trailer.
+void stablefolder(StableFolder& f) {
+    f.edithorses([](std::vector<HorseRecord>& hs) {
+        hs[4].name = padded("Twin", 20);
+        hs[4].races = 3;
+        hs[8].name = padded("Twin", 20);
+        hs[8].races = 9;
+        hs[8].gait = 1;
+    });
+    f.editstable([](StableRecord& s) {
+        s.sliders = 2;
+        s.trailers = 1;
+        s.treatment = 1;
+        s.winnings = 10000;
+        s.salaries = 12500;
+    });
+    f.raceday(5, std::vector<int>(12, 1));
+}
+
+}  // namespace
+
+TEST(YourStableWindow, OpensWithTheStableAsTheFilesHoldIt) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    EXPECT_EQ(w.windowTitle(), "Your Stable");
+    EXPECT_EQ(w.Label14->text().toStdString(), "It is Day 5 in 2001      Kestmoor" + std::string(17, ' ') + " Stables");
+    ASSERT_EQ(w.List2->count(), 2);
+    EXPECT_EQ(w.List2->item(0)->text().toStdString(), padded("Twin", 20));
+    EXPECT_EQ(w.lblTrainer->text().trimmed(), "Trainer 2");
+    EXPECT_EQ(w.lblJockey->text(), "None");
+    EXPECT_EQ(w.lblmoney->text(), "$50,000");
+    EXPECT_TRUE(w.Picture8->isVisible());
+    EXPECT_TRUE(w.lblnumsulky1->isVisible());
+    EXPECT_EQ(w.lblnumsulky1->text(), "2");
+    EXPECT_TRUE(w.Picture15->isVisible());
+    EXPECT_FALSE(w.lblnumtrailers->isVisible());
+    EXPECT_FALSE(w.Picture3->isVisible());
+    EXPECT_FALSE(w.Picture16->isVisible());
+    EXPECT_TRUE(w.Basic->isChecked());
+    EXPECT_FALSE(w.Superior->isChecked());
+    EXPECT_TRUE(w.Stabletreatment->menuAction()->isVisible());
+    EXPECT_FALSE(w.Label25->isVisible());
+    EXPECT_TRUE(w.List4->isVisible());
+    for (QWidget* c : {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.Label3), static_cast<QWidget*>(w.Label6),
+                       static_cast<QWidget*>(w.Label7), static_cast<QWidget*>(w.schedulewho),
+                       static_cast<QWidget*>(w.List1[0]), static_cast<QWidget*>(w.Race[11])})
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+    EXPECT_FALSE(w.mnuRetire->isEnabled());
+    EXPECT_FALSE(w.History->isEnabled());
+    EXPECT_FALSE(w.mnuTimeHorse->isEnabled());
+    EXPECT_TRUE(w.Profitsheet->isEnabled());
+    // Items whose windows are not in the game yet are disabled.
+    for (QAction* a : {w.Hiretrainer, w.Hirejockey, w.Hirehands, w.purchaseequipment, w.purchasestable, w.purchasefeed,
+                       w.horsesell, w.horsebreed, w.mnuCastrate, w.mnuNewspaper, w.mnuStablehistory})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_EQ(w.Profitsheet->text(), "Pofit/Loss Sheet");
+    EXPECT_EQ(w.Supreme->text(), "Supreme ($89 per horse/day)");
+    EXPECT_EQ(w.Label25->text(), "Click Here To Retire This Horse");
+}
+
+TEST(YourStableWindow, EveryControlFitsA1280By720Screen) {
+    StableFolder f;
+    stablefolder(f);
+    f.editstable([](StableRecord& s) {
+        s.stables = s.equipmentbarns = s.storagebarns = s.largesheds = s.smallsheds = 12;
+        s.hands = 12;
+        s.sliders = s.aerogliders = s.stealthriders = s.trainingbuggies = s.sulkyparts = s.trailers = 12;
+        s.practicetrack = 1;
+        s.cash = -2000000000;
+    });
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.resize(1280, 720);
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 720);
+    clickrow(w.List2, 1);
+    w.mnuRetire->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1280, 720));
+    expectinside(&w);
+    w.horseschedule->trigger();
+    EXPECT_LE(w.minimumSizeHint().height(), 720);
+    w.resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1280, 720));
+    expectinside(&w);
+    EXPECT_TRUE(w.List1[11]->isVisible());
+}
+
+TEST(YourStableWindow, ARowClickPicksTheRecordItWasBuiltFrom) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    clickrow(w.List2, 1);
+    EXPECT_EQ(w.lblraces->text(), "9");
+    EXPECT_EQ(w.lblgait->text(), "Trotter");
+    EXPECT_EQ(w.lblscheduled->text(), "Next day scheduled:  0");
+    EXPECT_EQ(w.Label23->text(), "Horse");
+    EXPECT_TRUE(w.History->isEnabled());
+    EXPECT_TRUE(w.mnuRetire->isEnabled());
+    EXPECT_FALSE(w.mnuTimeHorse->isEnabled()) << "its window is not in the game";
+    clickrow(w.List2, 0);
+    EXPECT_EQ(w.lblraces->text(), "3");
+    EXPECT_EQ(w.lblgait->text(), "Pacer");
+    // "Horse History" hands the name on and leaves the stable window open.
+    w.History->trigger();
+    EXPECT_EQ(f.read(files::pass), padded("Twin", 20));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(YourStableWindow, TheTreatmentSurvivesTheProfitSheetAndIsSavedByExit) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    clickrow(w.List2, 1);
+    w.horseschedule->trigger();
+    QTest::mouseClick(w.Label3, Qt::LeftButton);
+    w.Superior->trigger();
+    EXPECT_TRUE(w.Superior->isChecked());
+    EXPECT_FALSE(w.Basic->isChecked());
+
+    w.Profitsheet->trigger();
+    auto* sheet = shownwindow<ui::frmProfitSheet>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(sheet->windowTitle(), "Profit/Loss Sheet");
+    EXPECT_EQ(sheet->lblstable->text(), "Kestmoor Stables Profit/Loss Sheet");
+    EXPECT_EQ(sheet->Label19->text(), "2001");
+    EXPECT_EQ(sheet->incomevalues[0]->objectName(), "lblwinnings");
+    EXPECT_EQ(sheet->incomevalues[0]->text(), "$10,000.00");
+    EXPECT_EQ(sheet->expensevalues[3]->objectName(), "lblsalaries");
+    EXPECT_EQ(sheet->lbltotals->text(), "$12,500.00");
+    EXPECT_EQ(sheet->lblprofit->text(), "-$2,500.00");
+    QTest::mouseClick(sheet->incomecaptions[1], Qt::LeftButton);
+    QTest::mouseClick(sheet->Label18, Qt::LeftButton);
+    QTest::mouseClick(sheet->label7, Qt::LeftButton);
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{"Sell your horse and the profits show up here"});
+    sheet->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->size(), QSize(1280, 720));
+    expectinside(sheet);
+    QTest::mouseClick(sheet->cmdReturn, Qt::LeftButton);
+
+    // Shown again as it was left.
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(w.Superior->isChecked());
+    EXPECT_EQ(w.lblraces->text(), "9");
+    EXPECT_EQ(w.Label7->text(), "Day # 6");
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 1) << "not saved yet";
+
+    w.ExitStable->trigger();
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 3);
+    EXPECT_NE(shownwindow<ui::Kestmoor>(), nullptr);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(YourStableWindow, TheProfitSheetsCloseBoxShowsTheStableWindowAgain) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    s.window->Profitsheet->trigger();
+    auto* sheet = shownwindow<ui::frmProfitSheet>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->close();
+    EXPECT_TRUE(s.window->isVisible());
+}
+
+TEST(YourStableWindow, ARetirementOpensTheWindowAfreshAndDropsTheUnsavedTreatment) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.Superior->trigger();
+    clickrow(w.List2, 1);
+    w.mnuRetire->trigger();
+    ASSERT_TRUE(w.Label25->isVisible());
+    QTest::mouseClick(w.Label25, Qt::LeftButton);
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{"You have retired " + padded("Twin", 20)});
+    auto* fresh = shownwindow<ui::frmYourStable>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, &w);
+    ASSERT_EQ(fresh->List2->count(), 1);
+    EXPECT_EQ(fresh->List4->count(), 1);
+    EXPECT_TRUE(fresh->Basic->isChecked());
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 1);
+    EXPECT_EQ(loadrecords<HorseRecord>(f / files::horses, 8)[8].nextday, 500);
+    EXPECT_EQ(loadrecords<HorseRecord>(f / files::horses, 8)[4].nextday, 0);
+}
+
+TEST(YourStableWindow, AClickOnAnEmptyPostEntersThePickedHorse) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.horseschedule->trigger();
+    EXPECT_EQ(w.Label6->text(), "Choose a horse to the left and then click on an empty slot to schedule him");
+    ASSERT_EQ(w.List1[4]->count(), 10);
+    clickrow(w.List1[4], 6);
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{"Choose a horse first"});
+    clickrow(w.List2, 0);
+    clickrow(w.List1[4], 6);
+    EXPECT_EQ(s.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.List1[4]->item(0)->text().toStdString(), padded("Twin", 20));
+    EXPECT_EQ(readentries(f.path(), 5)[4][0], 4);
+    clickrow(w.List1[4], 0);
+    EXPECT_EQ(s.dialogs.messages.back(), "Choose an empty slot");
+}
+
+TEST(YourStableWindow, HelpItemsShowTheirTexts) {
+    StableFolder f;
+    OpenStable s(f);
+    s.window->mnuStables->trigger();
+    s.window->mnuEquipment->trigger();
+    ASSERT_EQ(s.dialogs.messages.size(), 2u);
+    EXPECT_EQ(s.dialogs.messages[0],
+              "There are many different kinds of stables you can buy.  Check them out at the purchase stable option "
+              "from the menu!");
+    EXPECT_EQ(s.dialogs.messages[1].substr(s.dialogs.messages[1].size() - 6), "you.\r\r");
+}
+
+TEST(YourStableWindow, TheHubsYourStableOpensIt) {
+    StableFolder f;
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    auto* hub = ui::openwindow<ui::Kestmoor>(ctx, nullptr);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->Yourstable->isEnabled());
+    hub->Yourstable->trigger();
+    auto* stable = shownwindow<ui::frmYourStable>();
+    ASSERT_NE(stable, nullptr);
+    EXPECT_EQ(stable->List2->count(), 2);
+    EXPECT_EQ(shownwindow<ui::Kestmoor>(), nullptr);
+    closeall();
+}
