@@ -65,6 +65,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
+        case HubMenu::Auction:
             return true;
         default:
             return false;
@@ -192,6 +193,13 @@ void hubautoadvance(Hub& hub, bool on) {
 
 bool hubtimerfires(const Hub& hub) {
     return hub.autoadvance == 1 && hub.theday > 1 && hub.theday < yearendday && hubmenuenabled(hub, HubMenu::goRaces);
+}
+
+bool hubauction(const Hub& hub, Dialogs& dialogs) {
+    if (!hubmenuenabled(hub, HubMenu::Auction)) return false;
+    if (hub.playertrainer > 0) return true;
+    dialogs.message(notrainermessage);
+    return false;
 }
 
 bool hubraceclick(Hub& hub, int list, int row) {
