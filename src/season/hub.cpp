@@ -65,7 +65,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
-        case HubMenu::Auction:
+        case HubMenu::Auction:  // its refusal of a stable without a trainer works before its window is in
             return true;
         default:
             return false;
