@@ -68,6 +68,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::goRaces:
         case HubMenu::Endyear:
         case HubMenu::Yourstable:
+        case HubMenu::Auction:  // its refusal of a stable without a trainer works before its window is in
             return true;
         default:
             return false;
@@ -203,6 +204,13 @@ void hubautoadvance(Hub& hub, bool on) {
 
 bool hubtimerfires(const Hub& hub) {
     return hub.autoadvance == 1 && hub.theday > 1 && hub.theday < yearendday && hubmenuenabled(hub, HubMenu::goRaces);
+}
+
+bool hubauction(const Hub& hub, Dialogs& dialogs) {
+    if (!hubmenuenabled(hub, HubMenu::Auction)) return false;
+    if (hub.playertrainer > 0) return true;
+    dialogs.message(notrainermessage);
+    return false;
 }
 
 bool hubraceclick(Hub& hub, int list, int row) {

@@ -95,6 +95,10 @@ bool hubtimerfires(const Hub& hub);
 // The progress line goes to `progress` (Label4).
 void hubgoraces(Hub& hub, Rng& rng, const std::function<void(const std::string&)>& progress);
 
+// The "Auction" item: a stable without a trainer is told to hire one first and nothing else
+// happens (false); with a trainer the auction may open (true).
+bool hubauction(const Hub& hub, Dialogs& dialogs);
+
 // A click on row `row` of race list `list`: writes the row's name to pass.dat as record 1.
 // Returns false (and writes nothing) for an empty row.
 bool hubraceclick(Hub& hub, int list, int row);

@@ -80,6 +80,7 @@ void Kestmoor::buildmenus() {
     Auction->setEnabled(false);
 
     connect(Endyear, &QAction::triggered, this, &Kestmoor::Endyear_Click);
+    connect(Auction, &QAction::triggered, this, &Kestmoor::Auction_Click);
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
@@ -298,6 +299,12 @@ void Kestmoor::Endyear_Click() {
     lblLoading->setVisible(true);
     lblLoading->repaint();
     openwindow<frmEndofYear>(ctx_, this);
+}
+
+// With a trainer the auction window opens here once it is in the game; until then the item
+// only turns away a stable without one.
+void Kestmoor::Auction_Click() {
+    if (!hubauction(hub_, ctx_.dialogs)) return;
 }
 
 // A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must

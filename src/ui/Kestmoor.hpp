@@ -72,6 +72,7 @@ public:
     void goRaces_Click();
     void Newgame_Click();
     void Endyear_Click();
+    void Auction_Click();
     void Quit_Click();
     void Yourstable_Click();
 

@@ -1,0 +1,287 @@
+#include "ui/staffwindow.hpp"
+
+#include "ui/widgets.hpp"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trevalon::ui {
+
+namespace {
+
+const char* windowstyle =
+    "QLabel { color: #f4efe2; }"
+    "QListWidget { background: rgba(18, 26, 20, 205); color: #f4efe2; border: 1px solid #6d7d5a; outline: none; }"
+    "QListWidget::item { padding: 0px 3px; }"
+    "QListWidget::item:selected { background: #8a6a2e; color: #fff6dc; }"
+    "QPushButton { background: rgba(20, 30, 22, 200); color: #ffd27a; font-weight: bold; padding: 4px 6px;"
+    " border: 1px solid #8a7a4a; border-radius: 4px; }"
+    "QPushButton:hover { background: rgba(60, 50, 30, 220); }"
+    "QScrollBar:vertical { background: rgba(18, 26, 20, 205); width: 12px; margin: 0; }"
+    "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }";
+
+// Names line up only in a fixed-pitch face.
+QFont listface() {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(9);
+    return f;
+}
+
+QLabel* textlabel(const char* name, const char* text, const char* style = nullptr) {
+    auto* l = new QLabel(shown(text));
+    l->setObjectName(name);
+    if (style) l->setStyleSheet(style);
+    return l;
+}
+
+QPushButton* button(const char* name, const char* text) {
+    auto* b = new QPushButton(shown(text));
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// Room for `chars` characters of the list face and the item's padding.
+QListWidget* columnlist(const char* name, int chars) {
+    auto* l = new QListWidget;
+    l->setObjectName(name);
+    l->setFont(listface());
+    l->setFixedWidth(QFontMetrics(l->font()).horizontalAdvance(QString(chars + 1, QChar('0'))) + 10 +
+                     2 * l->frameWidth());
+    l->setMinimumHeight(120);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return l;
+}
+
+}  // namespace
+
+StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setWindowTitle(shown(t.caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* back = new PictureBackground(":/pictures/stable_background.png");
+    back->setStyleSheet(windowstyle);
+    setCentralWidget(back);
+    auto* outer = new QVBoxLayout(back);
+    outer->setContentsMargins(18, 10, 18, 10);
+    outer->setSpacing(6);
+
+    auto* head = new QHBoxLayout;
+    auto* words = new QVBoxLayout;
+    Label3 = textlabel("Label3", t.title, "QLabel { color: #ffd27a; font-size: 24px; font-weight: bold; }");
+    Label4 = textlabel("Label4", t.blurb,
+                       "QLabel { color: #fff6dc; font-size: 14px; background: rgba(16, 24, 18, 170);"
+                       " padding: 4px 8px; border-radius: 4px; }");
+    Label4->setWordWrap(true);
+    words->addWidget(Label3);
+    words->addWidget(Label4);
+    head->addLayout(words, 1);
+    Picture1 = new QLabel;
+    Picture1->setObjectName("Picture1");
+    head->addWidget(Picture1, 0, Qt::AlignTop);
+    outer->addLayout(head);
+
+    Command1 = button("Command1", t.namebutton);
+    Command3 = button("Command3", t.employerbutton);
+    const char* figurenames[] = {"cmdRaces",       "cmdWins",        "cmdPlace",       "cmdShow",
+                                 "cmdPrizeMoney",  "cmdCareerRaces", "cmdCareerWins",  "cmdCareerPlace",
+                                 "cmdCareerShow",  "cmdCareerPrizeMoney"};
+    QPushButton** figurebuttons[] = {&cmdRaces,       &cmdWins,        &cmdPlace,       &cmdShow,
+                                     &cmdPrizeMoney,  &cmdCareerRaces, &cmdCareerWins,  &cmdCareerPlace,
+                                     &cmdCareerShow,  &cmdCareerPrizeMoney};
+    for (std::size_t k = 0; k < 10; ++k) *figurebuttons[k] = button(figurenames[k], stafffigurebuttons[k]);
+
+    lstjockey = columnlist("lstjockey", 25);
+    lstStable = columnlist("lstStable", 25);
+    lstraces = columnlist("lstraces", 4);
+    lstwins = columnlist("lstwins", 4);
+    lstplace = columnlist("lstplace", 4);
+    lstshow = columnlist("lstshow", 4);
+    lstprizemoney = columnlist("lstprizemoney", 11);
+    lstcareerraces = columnlist("lstcareerraces", 5);
+    lstcareerwins = columnlist("lstcareerwins", 5);
+    lstcareerplace = columnlist("lstcareerplace", 5);
+    lstcareershow = columnlist("lstcareershow", 5);
+    lstcareerprizemoney = columnlist("lstcareerprizemoney", 12);
+    // One scroll bar, at the right edge, moves every column.
+    lstcareerprizemoney->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstcareerprizemoney->setFixedWidth(lstcareerprizemoney->width() + 14);
+
+    const char* bandstyle = "QLabel { color: #ffe1a0; font-weight: bold; font-size: 15px; }";
+    Label1 = textlabel("Label1", staffyearlabel, bandstyle);
+    Label2 = textlabel("Label2", staffcareerlabel, bandstyle);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(Label1, 0, 2, 1, 5, Qt::AlignHCenter);
+    grid->addWidget(Label2, 0, 7, 1, 5, Qt::AlignHCenter);
+    const auto bs = buttons();
+    const auto ls = lists();
+    for (int c = 0; c < staffcolumns; ++c) {
+        QPushButton* b = bs[static_cast<std::size_t>(c)];
+        QListWidget* l = ls[static_cast<std::size_t>(c)];
+        b->setMinimumWidth(0);
+        grid->addWidget(b, 1, c);
+        grid->addWidget(l, 2, c);
+        connect(b, &QPushButton::clicked, this, [this, c] { column_Click(static_cast<StaffColumn>(c)); });
+        connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, l] { keeprowsinline(l); });
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { keeprowsinline(l); });
+    }
+    grid->setRowStretch(2, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(grid);
+    columns->addStretch(1);
+    outer->addLayout(columns, 1);
+
+    auto* foot = new QHBoxLayout;
+    cmdNext40 = button("cmdNext40", t.nextbutton);
+    cmdHire = button("cmdHire", t.hirebutton);
+    for (QPushButton* b : {cmdNext40, cmdHire}) b->setStyleSheet("QPushButton { font-size: 15px; padding: 6px 18px; }");
+    foot->addWidget(cmdNext40);
+    foot->addSpacing(20);
+    foot->addWidget(cmdHire);
+    foot->addStretch(1);
+    outer->addLayout(foot);
+
+    connect(cmdNext40, &QPushButton::clicked, this, &StaffWindow::cmdNext40_Click);
+    connect(cmdHire, &QPushButton::clicked, this, &StaffWindow::cmdHire_Click);
+}
+
+std::array<QPushButton*, staffcolumns> StaffWindow::buttons() const {
+    return {Command1,      Command3,       cmdRaces,      cmdWins,        cmdPlace,      cmdShow,
+            cmdPrizeMoney, cmdCareerRaces, cmdCareerWins, cmdCareerPlace, cmdCareerShow, cmdCareerPrizeMoney};
+}
+
+std::array<QListWidget*, staffcolumns> StaffWindow::lists() const {
+    return {lstjockey,     lstStable,      lstraces,      lstwins,        lstplace,      lstshow,
+            lstprizemoney, lstcareerraces, lstcareerwins, lstcareerplace, lstcareershow, lstcareerprizemoney};
+}
+
+namespace {
+
+int selectedrow(const QListWidget* list) {
+    const auto picked = list->selectedItems();
+    return picked.isEmpty() ? -1 : list->row(picked.front());
+}
+
+}  // namespace
+
+// The columns are one table: a row picked or scrolled to in one is picked or scrolled to in all.
+void StaffWindow::keeprowsinline(QListWidget* moved) {
+    const int top = moved->verticalScrollBar()->value();
+    const int row = selectedrow(moved);
+    for (QListWidget* l : lists()) {
+        if (l == moved) continue;
+        QSignalBlocker quiet(l);
+        QSignalBlocker quietbar(l->verticalScrollBar());
+        if (selectedrow(l) != row) {
+            if (row < 0)
+                l->clearSelection();
+            else
+                l->setCurrentRow(row);
+        }
+        l->verticalScrollBar()->setValue(top);
+    }
+}
+
+void StaffWindow::showpage() {
+    const auto cols = page();
+    const auto ls = lists();
+    for (std::size_t c = 0; c < ls.size(); ++c) {
+        QSignalBlocker quiet(ls[c]);
+        ls[c]->clear();
+        for (const std::string& row : cols[c]) ls[c]->addItem(shown(row));
+    }
+}
+
+void StaffWindow::column_Click(StaffColumn column) {
+    guarded(ctx_, [this, column] {
+        sortby(column);
+        showpage();
+    });
+}
+
+void StaffWindow::cmdNext40_Click() {
+    guarded(ctx_, [this] {
+        nextpage();
+        showpage();
+    });
+}
+
+// Only a row picked in the name column hires; the new employers show at the next sort or page.
+void StaffWindow::cmdHire_Click() {
+    const int row = selectedrow(lstjockey);
+    guarded(ctx_, [this, row] { hire(row); });
+}
+
+// ---- The windows' small pictures ----
+
+namespace {
+
+QPixmap canvas() {
+    QPixmap pm(96, 96);
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+}  // namespace
+
+// A stopwatch: the trainer's tool.
+QPixmap trainerpicture() {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x3a, 0x2c, 0x14), 3));
+    p.setBrush(QColor(0xd8, 0xb0, 0x5a));
+    p.drawRect(40, 6, 16, 10);
+    p.drawEllipse(QRectF(12, 16, 72, 72));
+    p.setBrush(QColor(0xfb, 0xf4, 0xe2));
+    p.drawEllipse(QRectF(20, 24, 56, 56));
+    p.setPen(QPen(QColor(0x2a, 0x22, 0x18), 2));
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(48, 52);
+        p.rotate(30.0 * i);
+        p.drawLine(0, -25, 0, -21);
+        p.restore();
+    }
+    p.setPen(QPen(QColor(0xa8, 0x24, 0x1c), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(48, 52, 64, 36);
+    p.setPen(QPen(QColor(0x2a, 0x22, 0x18), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(48, 52, 48, 32);
+    return pm;
+}
+
+// A driver's helmet with its visor.
+QPixmap driverpicture() {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shell;
+    shell.moveTo(14, 70);
+    shell.cubicTo(10, 22, 86, 10, 84, 62);
+    shell.lineTo(84, 74);
+    shell.lineTo(14, 74);
+    shell.closeSubpath();
+    p.setPen(QPen(QColor(0x1e, 0x1a, 0x14), 3));
+    p.setBrush(QColor(0x1f, 0x5a, 0x9a));
+    p.drawPath(shell);
+    p.setBrush(QColor(0xff, 0xd2, 0x7a));
+    p.drawRect(QRectF(44, 22, 8, 52));
+    p.setBrush(QColor(0x28, 0x2e, 0x36));
+    p.drawRoundedRect(QRectF(52, 48, 38, 16), 6, 6);
+    p.setBrush(QColor(0x8a, 0x6a, 0x2e));
+    p.drawRect(QRectF(10, 74, 80, 6));
+    return pm;
+}
+
+}  // namespace trevalon::ui
