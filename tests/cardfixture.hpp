@@ -23,6 +23,7 @@ struct CardGame {
     void save() {
         fixture::writerecordfiles(path(), w);
         writestatefile(path(), w.state);
+        if (!fileexists(path() / files::honours)) writehonoursheader(path());
         if (retired.size() > 1) {
             saverecords(path() / files::retired, retired);
             writeretiredcount(path(), static_cast<int>(retired.size()) - 1);
