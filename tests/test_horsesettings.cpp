@@ -175,7 +175,6 @@ TEST(OwnersCard, SaveWritesNothingWhenTheHorseIsUnknownOrHorseDatWasShort) {
     EXPECT_EQ(c.foundindex, 0);
     EXPECT_EQ(c.labels.Label1, "No Such Horse");
     EXPECT_EQ(c.settings, HorseSettings{});
-    auto snapshot = g.dir.files();
     const std::string horses = g.file(files::horses), stables = g.file(files::stables);
     RecordingDialogs d;
     HorseSettings s;
@@ -212,6 +211,23 @@ TEST(OwnersCard, SaveWritesNothingWhenTheHorseIsUnknownOrHorseDatWasShort) {
     EXPECT_EQ(horsesonfile(g)[5].onproperty, 0);
     EXPECT_EQ(g.file(files::stables), stables.substr(0, 2 * StableRecord::length));
     EXPECT_TRUE(d.messages.empty());
+}
+
+TEST(OwnersCard, ItsHistoryListsWordTheLeaderAndTheWinnerTheirOwnWay) {
+    CardGame g;
+    g.save();
+    starthistoryfile(g.path(), "Horse 5");
+    appendhistoryline(g.path(), "Horse 5", "Claiming Pace", trevalon::testing::placing(1, 9999), 23, 4);
+    keepprevioushistory(g.path(), "Horse 5");
+    appendhistoryline(g.path(), "Horse 5", "Open Pace", trevalon::testing::placing(1, 9999), 40, 2);
+    passhorse(g.path(), "Horse 5");
+    OwnersCard c = loadownerscard(g.path(), 5);
+    EXPECT_EQ(c.history.List5, (V{" 1 - "}));
+    EXPECT_EQ(c.history.List11, (V{" 1 -  "}));
+    showpreviousyear(g.path(), c.labels, c.history, c.cardname, ownerscardlastyear);
+    EXPECT_EQ(c.history.List1, (V{"Claiming Pace"}));
+    EXPECT_EQ(c.history.List5, (V{" 1 - NS"}));
+    EXPECT_EQ(c.history.List11, (V{" 1 -  "}));
 }
 
 TEST(OwnersCard, OnlyHorseDatIsSearched) {
@@ -321,7 +337,6 @@ TEST(RetiredCards, ReturnSettlesTheStallAndWritesBackTheRecordsRead) {
     // A name retired.dat does not hold changes nothing.
     passhorse(g.path(), "Horse 5");
     RetiredCard none = loadretiredcard(g.path(), 0);
-    const auto files = g.dir.files();
     const std::string bytes = g.file(files::retired);
     returnretiredcard(g.path(), none, true, d);
     EXPECT_EQ(g.file(files::retired), bytes);
