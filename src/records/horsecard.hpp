@@ -19,14 +19,10 @@ namespace trevalon {
 
 // ---- The hand-over ----
 
-// What an opener hands a card: the name as pass.dat holds it, and the record its row was built
-// from (a horse.dat record for the horse card and the owner's card, a retired.dat record for
-// the retired cards; 0 when the opener has none). Names are not unique, so the record decides
-// which horse of a name is shown; the name alone is looked up as the cards always have.
-struct HandOver {
-    std::string name20;
-    int record = 0;
-};
+// An opener hands a card the name in pass.dat and, beside it in memory, the record its row
+// was built from (a horse.dat record for the horse card and the owner's card, a retired.dat
+// record for the retired cards; 0 when it has none). Names are not unique, so the record
+// decides which horse of a name is shown; a name alone is looked up as the cards always have.
 
 // Record 1 of pass.dat: the name left-justified, blank-padded or cut to 20 characters.
 void passhorse(const fs::path& folder, std::string_view name);
