@@ -123,10 +123,16 @@ void appendhistoryline(const fs::path& folder, std::string_view horsename, std::
 }
 
 HorseHistory readhistoryfile(const fs::path& file) {
+    HorseHistory out;
+    readhistoryfile(file, out);
+    return out;
+}
+
+void readhistoryfile(const fs::path& file, HorseHistory& out) {
+    out = HorseHistory{};
     const std::string filename = file.filename().string();
     std::vector<std::string> lines = splitlines(readwholefile(file));
-    HorseHistory out;
-    if (lines.empty()) return out;
+    if (lines.empty()) return;
     out.nameline = lines[0];
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (blankline(lines[i])) continue;
@@ -140,7 +146,6 @@ HorseHistory readhistoryfile(const fs::path& file) {
             return h;
         }));
     }
-    return out;
 }
 
 HorseHistory readhistory(const fs::path& folder, std::string_view horsename) {

@@ -73,6 +73,9 @@ HorseHistory readhistory(const fs::path& folder, std::string_view horsename);
 HorseHistory readprevioushistory(const fs::path& folder, std::string_view horsename);
 // Either kind, by its file path.
 HorseHistory readhistoryfile(const fs::path& file);
+// The same, line by line into `into`, for the horse cards that read on: on a FileError the
+// race lines read before the failing one are kept.
+void readhistoryfile(const fs::path& file, HorseHistory& into);
 // The year end: this season's history, whole lines, becomes last season's (replacing it),
 // then this season's starts again with its name line alone. A horse without a history file
 // throws FileError before anything is written.

@@ -38,6 +38,7 @@ std::string whatdaytext(int day) { return "Showing races for day #" + signednumb
 
 void showraces(const std::filesystem::path& folder, int currentday, const World& world, DayView& view) {
     for (auto& list : view.rows) list.fill(std::string());
+    for (auto& list : view.horses) list.fill(0);
 
     const auto codes = leadingnumbers(folder / racecardname(currentday), racesperday);
     for (std::size_t k = 0; k < codes.size(); ++k) {
@@ -51,6 +52,7 @@ void showraces(const std::filesystem::path& folder, int currentday, const World&
         // 0 is an empty post; a number outside the horse array shows as one too.
         if (h < 1 || h > INT32_MAX || !validhorse(world, static_cast<int>(h))) continue;
         view.rows[n / postsperrace][n % postsperrace] = world.horses[static_cast<std::size_t>(h)].name;
+        view.horses[n / postsperrace][n % postsperrace] = static_cast<int>(h);
     }
 
     view.whatday = whatdaytext(currentday);

@@ -13,6 +13,7 @@ namespace trevalon {
 struct DayView {
     std::array<std::string, 12> titles;                   // Race 0..11
     std::array<std::array<std::string, 10>, 12> rows;    // List1 0..11: post 1..10; "" for an empty post
+    std::array<std::array<int, 10>, 12> horses{};        // the horse record of each row; 0 for an empty post
     std::string whatday;
 };
 

@@ -251,7 +251,12 @@ void Kestmoor::Timer1_Timer() {
 }
 
 void Kestmoor::List1_Click(int index, int row) {
-    guarded(ctx_, [this, index, row] { hubraceclick(hub_, index, row); });
+    bool written = false;
+    guarded(ctx_, [&] { written = hubraceclick(hub_, index, row); });
+    // The row's record goes with its name: two horses may share one.
+    if (written)
+        openhorsecard(ctx_, this, hub_.controls.view.rows[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)],
+                      hub_.controls.view.horses[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)]);
 }
 
 void Kestmoor::goRaces_Click() {

@@ -2,6 +2,7 @@
 
 #include "data/text.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/openers.hpp"
 #include "ui/postrace.hpp"
 
 #include <QCloseEvent>
@@ -310,6 +311,10 @@ Main::Main(GameContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     racetimer->setInterval(frameinterval);
     connect(racetimer, &QTimer::timeout, this, &Main::raceframe);
     openchart = [this] { showpostrace(ctx_, this); };
+    openhorsecard = [this](int post) {
+        const auto p = static_cast<std::size_t>(post);
+        ui::openhorsecard(ctx_, this, rw_.horseinrace[p], rw_.raceentries[p]);
+    };
 }
 
 void Main::buildcontrols() {
@@ -759,7 +764,7 @@ void Main::horseinrace_Click(int i) {
     if (racing_) return;
     bool written = false;
     guarded(ctx_, [&] { written = horseclick(rw_, i); });
-    if (written && openhorsecard) openhorsecard();
+    if (written && openhorsecard) openhorsecard(i);
 }
 
 void Main::closeEvent(QCloseEvent* event) {

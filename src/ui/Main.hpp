@@ -113,10 +113,10 @@ public:
     void horseinrace_Click(int i);
 
     // What opens over the raceway once transfer.ddd or pass.dat has been handed over: the
-    // post-race chart of the race named in transfer.ddd, and the horse card. The horse card
-    // is not part of the game yet, so a name click only hands over pass.dat.
+    // post-race chart of the race named in transfer.ddd, and the horse card of the horse in
+    // post `post` (0..9).
     std::function<void()> openchart;
-    std::function<void()> openhorsecard;
+    std::function<void(int post)> openhorsecard;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -20,4 +20,12 @@ void openhorsecard(GameContext& ctx, QWidget* over, const std::string& name20, i
 // The retired horse's view over `over`, likewise with its retired.dat record (0 for none).
 void openretiredview(GameContext& ctx, QWidget* over, const std::string& name20, int retiredrecord);
 
+// The owner's card of one of the player's horses in place of `current` (the stable window),
+// with the horse.dat record of the row (0 for none); "Save / Exit" returns to the stable.
+void openhorsechanges(GameContext& ctx, QWidget* current, const std::string& name20, int horserecord);
+
+// The owner's card of one of the player's retired horses in place of `current`, with its
+// retired.dat record (0 for none); "Return" goes back to the stable.
+void openretiredchanges(GameContext& ctx, QWidget* current, const std::string& name20, int retiredrecord);
+
 }  // namespace trevalon::ui

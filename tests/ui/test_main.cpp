@@ -5,6 +5,7 @@
 #include "raceday/chartfiles.hpp"
 #include "racewayfixture.hpp"
 #include "season/racecodes.hpp"
+#include "ui/Horsehistory.hpp"
 #include "ui/Kestmoor.hpp"
 #include "ui/postrace.hpp"
 
@@ -200,6 +201,13 @@ TEST(MainWindow, AWatchedRaceRunsOnTheOvalWithEveryControlWaiting) {
     EXPECT_EQ(charts, 2);
     click(m.horseinrace[3]);
     EXPECT_EQ(f.read(files::pass), name20(14));
+    // The horse card of that post's horse opens over the raceway.
+    ui::Horsehistory* card = ui::Horsehistory::current(r.ctx);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->parentWidget(), &m);
+    EXPECT_EQ(card->card().foundindex, m.raceway().raceentries[3]);
+    EXPECT_EQ(card->Label1->text().toStdString(), "Runner 14");
+    card->close();
 }
 
 TEST(MainWindow, TheTimerPressesOnlyWithAutoAdvanceAndNobodyToWatch) {
