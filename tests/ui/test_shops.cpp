@@ -300,3 +300,37 @@ TEST(FeedShopWindow, ARefusalKeepsTheWindowAndCancelWritesNothing) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(otherwindows(&w).size(), 1u);
 }
+
+// A small shed and then a slider into its one space: the stable window that each purchase
+// hands back to shows both (its facility pictures read the stable record the shops wrote).
+TEST(ShopWindows, AShedAndASliderReachTheStableWindow) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    {
+        OpenShop<ui::frmpurchasestable> shop(f);
+        click(shop.window->Label23);
+        EXPECT_FALSE(shop.window->isVisible());
+    }
+    OpenShop<ui::frmPurchaseequipment> shop(f);
+    click(shop.window->Label16);
+    EXPECT_EQ(shop.dialogs.messages, std::vector<std::string>{"Purchase made"});
+    const StableRecord s = player(f);
+    EXPECT_EQ(s.smallsheds, 1);
+    EXPECT_EQ(s.sliders, 1);
+    EXPECT_EQ(s.equipmentroom, 0);
+    EXPECT_EQ(s.feedroom, 100);
+    EXPECT_EQ(s.cash, 50000 - 30000 - 2500);
+    EXPECT_EQ(s.extraexpenses, 30000);
+    EXPECT_EQ(s.equipmentcost, 2500);
+
+    const std::vector<QWidget*> after = otherwindows(shop.window.get());
+    ASSERT_EQ(after.size(), 1u);
+    if (after[0]->objectName() == "frmYourStable") {
+        auto* shed = after[0]->findChild<QWidget*>("Picture7");
+        auto* slider = after[0]->findChild<QWidget*>("Picture8");
+        ASSERT_NE(shed, nullptr);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_TRUE(shed->isVisible());
+        EXPECT_TRUE(slider->isVisible());
+    }
+}
