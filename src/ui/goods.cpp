@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <numbers>
 
 namespace trevalon::ui {
 
@@ -71,7 +72,7 @@ void wheel(QPainter& p, QPointF c, double r, QColor rim) {
     p.drawEllipse(c, r, r);
     p.setPen(QPen(rim.lighter(130), 0.8));
     for (int k = 0; k < 12; ++k) {
-        const double a = k * M_PI / 6;
+        const double a = k * std::numbers::pi / 6;
         p.drawLine(c, c + QPointF(r * std::cos(a), r * std::sin(a)));
     }
     p.setBrush(rim);
