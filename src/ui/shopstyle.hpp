@@ -1,0 +1,23 @@
+#pragma once
+// The look the three shop windows share: a background picture, goods in framed panels,
+// "Purchase" labels that read as buttons.
+#include "ui/goods.hpp"
+#include "ui/widgets.hpp"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <string>
+
+namespace trevalon::ui {
+
+// The shops are maximised with a fixed border and no minimise or maximise button.
+void shopwindowframe(QMainWindow* window, const char* name, const char* caption);
+// The window's background, with the panel and label styles set on it.
+PictureBackground* shopbackground(QMainWindow* window);
+
+QLabel* shoplabel(const char* name, const std::string& text, const char* style = "text");
+ClickLabel* shopbutton(const char* name, const std::string& text);
+// A picture box holding a picture of the goods.
+QLabel* goodsbox(const char* name, Goods kind, QSize size);
+
+}  // namespace trevalon::ui
