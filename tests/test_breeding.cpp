@@ -181,6 +181,8 @@ TEST(Breeding, TheRefusals) {
         {"an active horse's", {"Far Stallion"}, {"Own Mare"}, "Horse 3", BreedGait::Pacer, nameusedmessage},
         {"an active horse's, cut to twenty", {"Far Stallion"}, {"Own Mare"}, "Horse 3                 xyz",
          BreedGait::Pacer, nameusedmessage},
+        {"an active horse's, with a blank before it", {"Far Stallion"}, {"Own Mare"}, " Horse 3", BreedGait::Pacer,
+         nameusedmessage},
         {"a retired horse's", {"Far Stallion"}, {"Own Mare"}, "Far Mare", BreedGait::Pacer, nameusedmessage},
         {"a marker", {"Far Stallion"}, {"Own Mare"}, "Retired", BreedGait::Pacer, nameusedmessage},
         {"a marker", {"Far Stallion"}, {"Own Mare"}, " Unknown", BreedGait::Pacer, nameusedmessage},

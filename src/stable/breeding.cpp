@@ -71,17 +71,20 @@ std::vector<std::string> readbreednames(const fs::path& folder) {
     return names;
 }
 
+// The windows find a horse by its name cut to twenty characters, compared whole or with the
+// blanks at both ends trimmed, so two names alike in that form are one name to the game.
+std::string namekey(std::string_view name) { return trimmed(padded(name, 20)); }
+
 bool nameused(const Breeding& b, const std::string& name) {
-    const std::string name20 = padded(name, 20);
-    const std::string bare = trimmed(name);
+    const std::string key = namekey(name);
     for (const char* marker : markernames)
-        if (bare == marker) return true;
+        if (key == marker) return true;
     for (const std::string& listed : readbreednames(b.folder))
-        if (listed == name || padded(listed, 20) == name20) return true;
+        if (listed == name || namekey(listed) == key) return true;
     for (std::size_t i = 1; i < b.horses.size(); ++i)
-        if (b.horses[i].name == name20) return true;
+        if (namekey(b.horses[i].name) == key) return true;
     for (std::size_t i = 1; i < b.retired.size(); ++i)
-        if (b.retired[i].name == name20) return true;
+        if (namekey(b.retired[i].name) == key) return true;
     return false;
 }
 
