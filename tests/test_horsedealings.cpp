@@ -393,14 +393,20 @@ TEST(TestTrack, TheHorseHandedOverIsTheRecordNotTheLastOfItsName) {
         loadtesttrack(t, f.path(), c.handed);
         EXPECT_EQ(t.whichhorse, c.found) << c.handed;
     }
-    passname(f, "Nobody");
-    TestTrack t;
-    loadtesttrack(t, f.path(), 4);
-    EXPECT_EQ(t.whichhorse, 0);
-    const auto before = f.snapshot();
-    Rng rng(1);
-    EXPECT_EQ(testrun(t, rng), "") << "no horse, no run and no charge";
-    EXPECT_EQ(f.snapshot(), before);
+    edithorses(f, [](auto& hs) {
+        hs[6].name = padded("Retired", 20);
+        hs[6].nextday = freeslotday;
+    });
+    for (auto [name, handed] : {std::pair<const char*, int>{"Nobody", 4}, {"Retired", 6}, {"Retired", 0}}) {
+        passname(f, name);
+        TestTrack t;
+        loadtesttrack(t, f.path(), handed);
+        EXPECT_EQ(t.whichhorse, 0) << name;
+        const auto before = f.snapshot();
+        Rng rng(1);
+        EXPECT_EQ(testrun(t, rng), "") << name << ": no horse, no run and no charge";
+        EXPECT_EQ(f.snapshot(), before);
+    }
 }
 
 // ---- The doctor ----

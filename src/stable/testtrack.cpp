@@ -22,6 +22,8 @@ void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord) {
         for (int i = 1; i <= n; ++i)
             if (t.horses[static_cast<std::size_t>(i)].name == t.passname) t.whichhorse = i;
     }
+    // A vacated slot is no horse: it never runs and is never charged for.
+    if (t.whichhorse != 0 && isfreeslot(t.horses[static_cast<std::size_t>(t.whichhorse)])) t.whichhorse = 0;
     t.trainers = loadrecords<TrainerRecord>(folder / files::trainers, t.state.numtrainers);
     t.stables = loadrecords<StableRecord>(folder / files::stables, t.state.numstables);
     if (t.state.numstables < playerstable) throw FileError(files::stables, "holds no stable of the player");

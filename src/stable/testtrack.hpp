@@ -32,7 +32,7 @@ struct TestTrack {
 
 // Reads the state, pass.dat, the horses, trainers and stables. The horse is `horserecord`
 // when the stable window handed one over and it bears pass.dat's name; otherwise the last
-// horse of that name. A missing or short file is a FileError.
+// horse of that name; a vacated slot is no horse. A missing or short file is a FileError.
 void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord = 0);
 
 struct TrialTime {

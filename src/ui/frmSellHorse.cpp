@@ -102,6 +102,13 @@ frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     outer->addLayout(side);
     outer->addStretch(1);
 
+    // Showing and hiding these two must not shift the panel under the player's eyes.
+    for (QWidget* keep : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(accept)}) {
+        QSizePolicy p = keep->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        keep->setSizePolicy(p);
+    }
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
