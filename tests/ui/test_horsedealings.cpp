@@ -292,3 +292,42 @@ TEST(BreedWindow, ParentsAreChosenANamedFoalIsBornAndTheHubIsOneClickAway) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr);
 }
+
+TEST(BreedWindow, AMissingNameListEndsTheGameWithABoxAndWritesNothing) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);  // writes no name list
+    std::vector<HorseRecord> r(3);
+    r[1].name = padded("Own Mare", 20);
+    r[1].sex = 2;
+    r[2].name = padded("Own Sire", 20);
+    r[2].sex = 1;
+    r[1].owner = r[2].owner = 1;
+    saverecords(f / files::retired, r);
+    writeretiredcount(f.path(), 2);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmBreed>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->lststableretired_Click(0);
+    w->lststableretired_Click(1);
+    w->txtBabyname->setText("Any Name");
+    w->Option1->setChecked(true);
+    const auto before = f.snapshot();
+    w->Label2_Click();
+    ASSERT_EQ(g.dialogs.criticals.size(), 1u);
+    EXPECT_NE(g.dialogs.criticals[0].find("bhname.txt"), std::string::npos) << g.dialogs.criticals[0];
+    EXPECT_TRUE(g.dialogs.messages.empty());
+    EXPECT_TRUE(g.ctx.ended);
+    EXPECT_EQ(f.snapshot(), before);
+}
+
+TEST(SellHorseWindow, AMissingHorseFileStillOpensTheWindowEmpty) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    std::filesystem::remove(f / files::horses);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmSellHorse>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_TRUE(g.dialogs.criticals.empty());
+    EXPECT_FALSE(g.ctx.ended);
+}
