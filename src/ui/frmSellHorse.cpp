@@ -1,0 +1,203 @@
+#include "ui/frmSellHorse.hpp"
+
+#include "ui/dealingwidgets.hpp"
+#include "ui/openers.hpp"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace trevalon::ui {
+
+using namespace dealing;
+
+frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    setObjectName("frmSellHorse");
+    setWindowTitle(sellcaption);
+    Main = menuBar()->addMenu("Main");
+    Main->setObjectName("Main");
+    Return = Main->addAction("Return");
+    Return->setObjectName("Return");
+    connect(Return, &QAction::triggered, this, &frmSellHorse::Return_Click);
+
+    auto* back = new PictureBackground(":/pictures/auction_background.png");
+    back->setStyleSheet(panelstyle);
+    setCentralWidget(back);
+    auto* outer = new QHBoxLayout(back);
+    outer->setContentsMargins(24, 16, 24, 16);
+    outer->setSpacing(24);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(label("caption1", "Double Click Horse To Sell", true));
+    List1 = list("List1");
+    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
+    left->addWidget(List1, 1);
+    outer->addLayout(left);
+
+    // The horse and the offer on one dark panel, so they read over the sale ring.
+    auto* panel = new QFrame;
+    panel->setObjectName("offerpanel");
+    panel->setStyleSheet("QFrame#offerpanel { background: rgba(14, 18, 14, 200); border: 1px solid #7a6a3a;"
+                         " border-radius: 6px; }");
+    auto* right = new QVBoxLayout(panel);
+    right->setContentsMargins(18, 12, 18, 12);
+    Label2 = label("Label2", searchingtext);
+    Label2->setStyleSheet("QLabel { color: #ffde59; font-size: 18px; font-weight: bold; }");
+    right->addWidget(Label2);
+    thename = label("thename");
+    thename->setStyleSheet("QLabel { color: #fff6dc; font-size: 22px; font-weight: bold; }");
+    right->addWidget(thename);
+
+    auto* who = new QGridLayout;
+    who->addWidget(label("caption2", "Age", true), 0, 0);
+    lblAge = valuelabel("lblAge");
+    who->addWidget(lblAge, 0, 1);
+    who->addWidget(label("caption3", "Type", true), 1, 0);
+    lbltype = valuelabel("lbltype");
+    who->addWidget(lbltype, 1, 1);
+    who->setColumnStretch(2, 1);
+    right->addLayout(who);
+
+    right->addWidget(label("caption4", "Stats", true));
+    auto* stats = new QGridLayout;
+    const char* heads[] = {"Rcs", "Win", "Plc", "Shw", "Prize"};
+    for (int c = 0; c < 5; ++c) stats->addWidget(label("statshead", heads[c], true), 0, c + 1);
+    stats->addWidget(label("caption5", "This Year", true), 1, 0);
+    stats->addWidget(label("caption6", "Lifetime", true), 2, 0);
+    QLabel** year[] = {&lblraces, &lblwin, &lblplace, &lblshow, &lblprize};
+    QLabel** life[] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
+    const char* yearnames[] = {"lblraces", "lblwin", "lblplace", "lblshow", "lblprize"};
+    const char* lifenames[] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
+    for (int c = 0; c < 5; ++c) {
+        *year[c] = valuelabel(yearnames[c]);
+        *life[c] = valuelabel(lifenames[c]);
+        stats->addWidget(*year[c], 1, c + 1);
+        stats->addWidget(*life[c], 2, c + 1);
+    }
+    stats->setColumnStretch(6, 1);
+    right->addLayout(stats);
+    lblscheduled = label("lblscheduled");
+    right->addWidget(lblscheduled);
+
+    auto* offer = new QGridLayout;
+    offer->addWidget(label("caption7", "Offer From", true), 0, 0);
+    offer->addWidget(label("caption8", "Offer Amount", true), 0, 1);
+    stableoffer = valuelabel("stableoffer");
+    stableoffer->setMinimumWidth(stableoffer->fontMetrics().horizontalAdvance(QString(26, QChar('M'))));
+    offeramount = valuelabel("offeramount");
+    offeramount->setMinimumWidth(120);
+    offer->addWidget(stableoffer, 1, 0);
+    offer->addWidget(offeramount, 1, 1);
+    offer->setColumnStretch(2, 1);
+    right->addSpacing(12);
+    right->addLayout(offer);
+    accept = linklabel("accept", "Accept Offer");
+    right->addWidget(accept, 0, Qt::AlignLeft);
+    auto* side = new QVBoxLayout;
+    side->addWidget(panel);
+    side->addStretch(1);
+    outer->addLayout(side);
+    outer->addStretch(1);
+
+    // Showing and hiding these two must not shift the panel under the player's eyes.
+    for (QWidget* keep : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(accept)}) {
+        QSizePolicy p = keep->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        keep->setSizePolicy(p);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(searchms);
+    connect(Timer1, &QTimer::timeout, this, &frmSellHorse::Timer1_Timer);
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { List1_DblClick(List1->row(item)); });
+    connect(accept, &ClickLabel::clicked, this, &frmSellHorse::accept_Click);
+}
+
+void frmSellHorse::load() {
+    Timer1->stop();
+    accept->hide();
+    Label2->hide();
+    guarded(ctx_, [this] {
+        ctx_.seeder(ctx_.rng);
+        loadsellhorse(sale_, ctx_.folder, ctx_.rng);
+        List1->clear();
+        for (const std::string& name : sale_.List1) List1->addItem(shown(name));
+    });
+}
+
+// While a search runs nothing may change which horse the coming offer is for.
+void frmSellHorse::setwaiting(bool waiting) {
+    List1->setEnabled(!waiting);
+    accept->setEnabled(!waiting);
+    Return->setEnabled(!waiting);
+}
+
+void frmSellHorse::List1_DblClick(int row) {
+    if (Timer1->isActive()) return;
+    guarded(ctx_, [this, row] {
+        if (!beginsearch(sale_, row)) return;
+        bind();
+        setwaiting(true);
+        Timer1->start();
+    });
+}
+
+void frmSellHorse::Timer1_Timer() {
+    guarded(ctx_, [this] {
+        finishsearch(sale_, ctx_.rng);
+        bind();
+        setwaiting(false);
+    });
+}
+
+void frmSellHorse::bind() {
+    const SellHorse& s = sale_;
+    Label2->setVisible(s.Label2visible);
+    accept->setVisible(s.acceptvisible);
+    thename->setText(shown(s.thename));
+    lblAge->setText(shown(s.lblAge));
+    lbltype->setText(shown(s.lbltype));
+    lblraces->setText(shown(s.lblraces));
+    lblwin->setText(shown(s.lblwin));
+    lblplace->setText(shown(s.lblplace));
+    lblshow->setText(shown(s.lblshow));
+    lblprize->setText(shown(s.lblprize));
+    lblcareerraces->setText(shown(s.lblcareerraces));
+    lblcareerwin->setText(shown(s.lblcareerwin));
+    lblcareerplace->setText(shown(s.lblcareerplace));
+    lblcareershow->setText(shown(s.lblcareershow));
+    lblcareerprize->setText(shown(s.lblcareerprize));
+    lblscheduled->setText(shown(s.lblscheduled));
+    stableoffer->setText(shown(s.stableoffer));
+    offeramount->setText(shown(s.offeramount));
+}
+
+void frmSellHorse::accept_Click() {
+    if (Timer1->isActive() || !accept->isVisible()) return;
+    bool sold = false;
+    guarded(ctx_, [this, &sold] {
+        if (auto said = acceptoffer(sale_)) {
+            ctx_.dialogs.message(*said);
+            sold = true;
+        }
+    });
+    if (sold && !ctx_.ended) openyourstable(ctx_, this);
+}
+
+void frmSellHorse::Return_Click() {
+    if (Timer1->isActive()) return;
+    openyourstable(ctx_, this);
+}
+
+void frmSellHorse::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace trevalon::ui
