@@ -65,6 +65,10 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
+        case HubMenu::pacingleaders:
+        case HubMenu::hrsTransactions:
+        case HubMenu::rtdHorses:
+        case HubMenu::mnuLeaders:
             return true;
         default:
             return false;

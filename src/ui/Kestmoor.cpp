@@ -2,7 +2,12 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
+#include "ui/frmCareerTop30.hpp"
 #include "ui/frmEndofYear.hpp"
+#include "ui/frmPacingSeries.hpp"
+#include "ui/frmRetiredHorses.hpp"
+#include "ui/transactions.hpp"
+#include "records/horselists.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +76,7 @@ void Kestmoor::buildmenus() {
     pacingleaders = action(Horseinfo, "pacingleaders", "Pacing Series");
     hrsTransactions = action(Horseinfo, "hrsTransactions", "Active Horses");
     rtdHorses = action(Horseinfo, "rtdHorses", "Retired Horses");
+    mnuLeaders = action(Horseinfo, "mnuLeaders", "Career Leaders");
     StableInfo = menu("StableInfo", "Stable Info");
     View = action(StableInfo, "View", "View Stables");
     Yourstable = action(StableInfo, "Yourstable", "Your Stable");
@@ -82,6 +88,10 @@ void Kestmoor::buildmenus() {
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
+    connect(pacingleaders, &QAction::triggered, this, &Kestmoor::pacingleaders_Click);
+    connect(hrsTransactions, &QAction::triggered, this, &Kestmoor::hrsTransactions_Click);
+    connect(rtdHorses, &QAction::triggered, this, &Kestmoor::rtdHorses_Click);
+    connect(mnuLeaders, &QAction::triggered, this, &Kestmoor::mnuLeaders_Click);
 }
 
 void Kestmoor::buildcontrols() {
@@ -200,6 +210,7 @@ void Kestmoor::bind() {
     setmenu(pacingleaders, HubMenu::pacingleaders);
     setmenu(hrsTransactions, HubMenu::hrsTransactions);
     setmenu(rtdHorses, HubMenu::rtdHorses);
+    setmenu(mnuLeaders, HubMenu::mnuLeaders);
     setmenu(View, HubMenu::View);
     setmenu(Yourstable, HubMenu::Yourstable);
     setmenu(mnuRecords, HubMenu::mnuRecords);
@@ -303,6 +314,35 @@ void Kestmoor::Endyear_Click() {
 void Kestmoor::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     QMainWindow::closeEvent(event);
+}
+
+// The lists and boards take the hub's place; the hub is loaded afresh when they return.
+template <class W>
+static void openlist(GameContext& ctx, Kestmoor* hub, HubMenu item) {
+    if (!hubmenuenabled(hub->hub(), item)) return;
+    hub->Timer1->stop();
+    hub->lblLoading->setVisible(true);
+    hub->lblLoading->repaint();
+    openwindow<W>(ctx, hub);
+}
+
+void Kestmoor::pacingleaders_Click() { openlist<frmPacingSeries>(ctx_, this, HubMenu::pacingleaders); }
+void Kestmoor::hrsTransactions_Click() { openlist<transactions>(ctx_, this, HubMenu::hrsTransactions); }
+void Kestmoor::mnuLeaders_Click() { openlist<frmCareerTop30>(ctx_, this, HubMenu::mnuLeaders); }
+
+void Kestmoor::rtdHorses_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::rtdHorses)) return;
+    bool opens = false;
+    Timer1->stop();
+    guarded(ctx_, [this, &opens] { opens = retiredlistopens(ctx_.folder, ctx_.dialogs); });
+    if (ctx_.ended) return;
+    if (opens) {
+        openlist<frmRetiredHorses>(ctx_, this, HubMenu::rtdHorses);
+        return;
+    }
+    // No retired horse: the hub stays as it was.
+    lblLoading->setVisible(false);
+    Timer1->start();
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }
