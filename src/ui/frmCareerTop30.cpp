@@ -56,6 +56,9 @@ frmCareerTop30::frmCareerTop30(GameContext& ctx, QWidget* parent) : QMainWindow(
     board->addWidget(lstTop30, 1, 1);
     board->addWidget(List1, 1, 2);
     board->setRowStretch(1, 1);
+    board->setColumnStretch(0, 1);
+    board->setColumnStretch(1, 6);
+    board->setColumnStretch(2, 3);
     linkcolumns({List2, lstTop30, List1});
     connect(lstTop30, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstTop30_Click(lstTop30->row(item)); });

@@ -78,12 +78,14 @@ frmPacingSeries::frmPacingSeries(GameContext& ctx, QWidget* parent) : QMainWindo
         grid->addWidget(*g.points, 3, 0);
         grid->addWidget(*g.names, 3, 1);
         grid->setRowStretch(3, 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 4);
         linkcolumns({*g.points, *g.names});
         QListWidget* names = *g.names;
         const int table = g.table;
         connect(names, &QListWidget::itemClicked, this,
                 [this, names, table](QListWidgetItem* item) { table_Click(table, names->row(item)); });
-        outer->addLayout(grid, 1);
+        outer->addLayout(grid, 3);
     }
 
     auto* side = new QVBoxLayout;
@@ -104,7 +106,7 @@ frmPacingSeries::frmPacingSeries(GameContext& ctx, QWidget* parent) : QMainWindo
     side->addWidget(Label12);
     side->addWidget(List7, 1);
     side->addWidget(Label1);
-    outer->addLayout(side, 2);
+    outer->addLayout(side, 5);
 
     opencard = [this](const HorseHandOver& h) { openhorsecard(ctx_, this, h.name20, h.record); };
 }

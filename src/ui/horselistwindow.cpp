@@ -45,6 +45,8 @@ HorseListWindow::HorseListWindow(GameContext& ctx, HorseListKind kind, const std
         QListWidget* l = columnlist(cols[c].list, chars[c], font);
         columns.push_back(l);
         grid->addWidget(l, 2, column);
+        // Room the window has to spare goes to the columns by their widths.
+        grid->setColumnStretch(column, chars[c] + 1);
         if (!cols[c].button) continue;
         QPushButton* b = columnbutton(cols[c].button, cols[c].caption);
         buttons.push_back(b);
