@@ -314,10 +314,16 @@ TEST(RetiredHorseList, NoRetiredHorseIsAnEmptyListAndTheHubSaysSo) {
     EXPECT_FALSE(horselistclick(l, 0));
     EXPECT_FALSE(f.exists(files::pass));
 
-    // A count with no retired.dat yet: the file is made by the first retirement.
+    // A count with no retired.dat yet, or no count at all: the files are made by the first
+    // retirement.
     writeretiredcount(f.path(), 3);
-    EXPECT_TRUE(retiredlistopens(f.path(), d));
+    EXPECT_FALSE(retiredlistopens(f.path(), d));
     EXPECT_TRUE(loadretiredlist(f.path()).columns[0].empty());
+    writeretired(f, {listhorse("Zulu")});
+    std::filesystem::remove(f / files::retiredcount);
+    EXPECT_FALSE(retiredlistopens(f.path(), d));
+    EXPECT_TRUE(loadretiredlist(f.path()).columns[0].empty());
+    EXPECT_EQ(d.messages.size(), 3u);
     // A retired.dat shorter than its count is damaged.
     writeretired(f, {listhorse("Zulu")});
     writeretiredcount(f.path(), 3);

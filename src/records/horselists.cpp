@@ -134,6 +134,12 @@ void fillpage(HorseList& list) {
     }
 }
 
+// Both retired files are made by the first retirement: without them there is no retired horse.
+int retiredcount(const std::filesystem::path& folder) {
+    if (!fileexists(folder / files::retiredcount) || !fileexists(folder / files::retired)) return 0;
+    return readretiredcount(folder);
+}
+
 HorseList startlist(HorseListKind kind, const std::filesystem::path& folder, const std::vector<HorseRecord>& horses,
                     int numstables) {
     HorseList list;
@@ -172,10 +178,7 @@ HorseList loadactivelist(const std::filesystem::path& folder) {
 
 HorseList loadretiredlist(const std::filesystem::path& folder) {
     SeasonState s = readstatefile(folder);
-    int count = readretiredcount(folder);
-    // retired.dat is made by the first retirement: without it there is no retired horse.
-    if (!fileexists(folder / files::retired)) count = 0;
-    std::vector<HorseRecord> horses = loadrecords<HorseRecord>(folder / files::retired, count);
+    std::vector<HorseRecord> horses = loadrecords<HorseRecord>(folder / files::retired, retiredcount(folder));
     return startlist(HorseListKind::retired, folder, horses, s.numstables);
 }
 
@@ -201,7 +204,7 @@ std::optional<HorseHandOver> horselistclick(const HorseList& list, int line) {
 }
 
 bool retiredlistopens(const std::filesystem::path& folder, Dialogs& dialogs) {
-    if (readretiredcount(folder) != 0) return true;
+    if (retiredcount(folder) != 0) return true;
     dialogs.message(noretiredmessage);
     return false;
 }

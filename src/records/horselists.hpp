@@ -49,8 +49,8 @@ struct HorseList {
 };
 
 // The windows' loads: the season state file, the horses and stable.dat, then the name order
-// on the first page. A missing or short file is a FileError. A missing retired.dat reads as
-// no retired horses.
+// on the first page. A missing or short file is a FileError, but a missing retired.dat or
+// treva.ddd reads as no retired horses: the first retirement makes them.
 HorseList loadactivelist(const std::filesystem::path& folder);
 HorseList loadretiredlist(const std::filesystem::path& folder);
 
@@ -66,8 +66,8 @@ std::optional<HorseHandOver> horselistclick(const HorseList& list, int line);
 // stable of the list.
 const std::string& ownername(const HorseList& list, int owner);
 
-// The hub's "Retired Horses": false, after "No retired horses yet!", when the retired count
-// is 0; true when the list may open.
+// The hub's "Retired Horses": false, after "No retired horses yet!", when there is no retired
+// horse; true when the list may open.
 bool retiredlistopens(const std::filesystem::path& folder, Dialogs& dialogs);
 
 }  // namespace trevalon
