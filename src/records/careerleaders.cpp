@@ -42,7 +42,7 @@ void rank(std::vector<R>& rows, Key key) {
     exchangesort(rows, [&key](const R& a, const R& b) { return key(a) > key(b); });
 }
 
-std::size_t shown(std::size_t records) { return std::min<std::size_t>(records > 0 ? records - 1 : 0, leaderrows); }
+std::size_t boardrows(std::size_t records) { return std::min<std::size_t>(records > 0 ? records - 1 : 0, leaderrows); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void showleaderboard(CareerLeaders& l, int board) {
     switch (b.kind) {
         case LeaderKind::horses:
             rank(l.horses, [board](const ListedHorse& h) { return horsekey(board, h.horse); });
-            for (std::size_t i = 1; i <= shown(l.horses.size()); ++i) {
+            for (std::size_t i = 1; i <= boardrows(l.horses.size()); ++i) {
                 const HorseRecord& h = l.horses[i].horse;
                 l.lstTop30.push_back(h.name);
                 l.List1.push_back(board == 2 ? formatmoney(h.careerprize) : std::to_string(horsekey(board, h)));
@@ -80,7 +80,7 @@ void showleaderboard(CareerLeaders& l, int board) {
             break;
         case LeaderKind::drivers:
             rank(l.drivers, [board](const DriverRecord& d) { return driverkey(board, d); });
-            for (std::size_t i = 1; i <= shown(l.drivers.size()); ++i) {
+            for (std::size_t i = 1; i <= boardrows(l.drivers.size()); ++i) {
                 const DriverRecord& d = l.drivers[i];
                 l.lstTop30.push_back(d.name);
                 l.List1.push_back(board == 5 ? formatmoney(d.careerprize) : std::to_string(driverkey(board, d)));
@@ -89,7 +89,7 @@ void showleaderboard(CareerLeaders& l, int board) {
         case LeaderKind::trainers:
             // The trainers' prize money shows as bare digits, unlike every other amount.
             rank(l.trainers, [board](const TrainerRecord& t) { return trainerkey(board, t); });
-            for (std::size_t i = 1; i <= shown(l.trainers.size()); ++i) {
+            for (std::size_t i = 1; i <= boardrows(l.trainers.size()); ++i) {
                 l.lstTop30.push_back(l.trainers[i].name);
                 l.List1.push_back(std::to_string(trainerkey(board, l.trainers[i])));
             }
