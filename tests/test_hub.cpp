@@ -189,7 +189,7 @@ TEST(Hub, WithoutAGameOnlyNewGameAndQuitAreOffered) {
     EXPECT_FALSE(hub.gamepresent);
     for (HubMenu m : {HubMenu::Auction, HubMenu::Endyear, HubMenu::goRaces, HubMenu::pacingleaders,
                       HubMenu::hrsTransactions, HubMenu::rtdHorses, HubMenu::View, HubMenu::Yourstable,
-                      HubMenu::mnuRecords})
+                      HubMenu::mnuRecords, HubMenu::mnuLeaders})
         EXPECT_FALSE(hubmenuenabled(hub, m));
     EXPECT_TRUE(hubmenuenabled(hub, HubMenu::Quit));
     EXPECT_EQ(hubmenuenabled(hub, HubMenu::Newgame), hubmenubuilt(HubMenu::Newgame));

@@ -69,6 +69,10 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Endyear:
         case HubMenu::Yourstable:
         case HubMenu::Auction:  // its refusal of a stable without a trainer works before its window is in
+        case HubMenu::pacingleaders:
+        case HubMenu::hrsTransactions:
+        case HubMenu::rtdHorses:
+        case HubMenu::mnuLeaders:
             return true;
         default:
             return false;

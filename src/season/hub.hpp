@@ -58,7 +58,8 @@ struct Hub {
 
 // The menu items of the hub, for the question of which of them may be used.
 enum class HubMenu {
-    Newgame, Auction, Endyear, Quit, goRaces, pacingleaders, hrsTransactions, rtdHorses, View, Yourstable, mnuRecords
+    Newgame, Auction, Endyear, Quit, goRaces, pacingleaders, hrsTransactions, rtdHorses, View, Yourstable, mnuRecords,
+    mnuLeaders  // the career leaders
 };
 
 // Whether the window a menu item opens has been built into the game yet; an item whose

@@ -2,8 +2,13 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
+#include "ui/frmCareerTop30.hpp"
 #include "ui/frmEndofYear.hpp"
 #include "ui/openers.hpp"
+#include "ui/frmPacingSeries.hpp"
+#include "ui/frmRetiredHorses.hpp"
+#include "ui/transactions.hpp"
+#include "records/horselists.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,6 +77,7 @@ void Kestmoor::buildmenus() {
     pacingleaders = action(Horseinfo, "pacingleaders", "Pacing Series");
     hrsTransactions = action(Horseinfo, "hrsTransactions", "Active Horses");
     rtdHorses = action(Horseinfo, "rtdHorses", "Retired Horses");
+    mnuLeaders = action(Horseinfo, "mnuLeaders", "Career Leaders");
     StableInfo = menu("StableInfo", "Stable Info");
     View = action(StableInfo, "View", "View Stables");
     Yourstable = action(StableInfo, "Yourstable", "Your Stable");
@@ -85,6 +91,10 @@ void Kestmoor::buildmenus() {
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
     connect(Yourstable, &QAction::triggered, this, &Kestmoor::Yourstable_Click);
+    connect(pacingleaders, &QAction::triggered, this, &Kestmoor::pacingleaders_Click);
+    connect(hrsTransactions, &QAction::triggered, this, &Kestmoor::hrsTransactions_Click);
+    connect(rtdHorses, &QAction::triggered, this, &Kestmoor::rtdHorses_Click);
+    connect(mnuLeaders, &QAction::triggered, this, &Kestmoor::mnuLeaders_Click);
 }
 
 void Kestmoor::buildcontrols() {
@@ -203,6 +213,7 @@ void Kestmoor::bind() {
     setmenu(pacingleaders, HubMenu::pacingleaders);
     setmenu(hrsTransactions, HubMenu::hrsTransactions);
     setmenu(rtdHorses, HubMenu::rtdHorses);
+    setmenu(mnuLeaders, HubMenu::mnuLeaders);
     setmenu(View, HubMenu::View);
     setmenu(Yourstable, HubMenu::Yourstable);
     setmenu(mnuRecords, HubMenu::mnuRecords);
@@ -323,6 +334,35 @@ void Kestmoor::Yourstable_Click() {
     if (!hubmenuenabled(hub_, HubMenu::Yourstable)) return;
     Timer1->stop();
     openyourstable(ctx_, this);
+}
+
+// The lists and boards take the hub's place; the hub is loaded afresh when they return.
+template <class W>
+static void openlist(GameContext& ctx, Kestmoor* hub, HubMenu item) {
+    if (!hubmenuenabled(hub->hub(), item)) return;
+    hub->Timer1->stop();
+    hub->lblLoading->setVisible(true);
+    hub->lblLoading->repaint();
+    openwindow<W>(ctx, hub);
+}
+
+void Kestmoor::pacingleaders_Click() { openlist<frmPacingSeries>(ctx_, this, HubMenu::pacingleaders); }
+void Kestmoor::hrsTransactions_Click() { openlist<transactions>(ctx_, this, HubMenu::hrsTransactions); }
+void Kestmoor::mnuLeaders_Click() { openlist<frmCareerTop30>(ctx_, this, HubMenu::mnuLeaders); }
+
+void Kestmoor::rtdHorses_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::rtdHorses)) return;
+    bool opens = false;
+    Timer1->stop();
+    guarded(ctx_, [this, &opens] { opens = retiredlistopens(ctx_.folder, ctx_.dialogs); });
+    if (ctx_.ended) return;
+    if (opens) {
+        openlist<frmRetiredHorses>(ctx_, this, HubMenu::rtdHorses);
+        return;
+    }
+    // No retired horse: the hub stays as it was.
+    lblLoading->setVisible(false);
+    Timer1->start();
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -36,6 +36,7 @@ public:
     QAction* pacingleaders;
     QAction* hrsTransactions;
     QAction* rtdHorses;
+    QAction* mnuLeaders;
     QMenu* StableInfo;
     QAction* View;
     QAction* Yourstable;
@@ -75,6 +76,10 @@ public:
     void Auction_Click();
     void Quit_Click();
     void Yourstable_Click();
+    void pacingleaders_Click();
+    void hrsTransactions_Click();
+    void rtdHorses_Click();
+    void mnuLeaders_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -65,9 +65,11 @@ TEST(KestmoorWindow, OpensWithItsCaptionControlsAndTimer) {
     EXPECT_FALSE(k.Label7->isVisible());
     EXPECT_FALSE(k.Picture1->isVisible());
     // Menus whose windows are not in the game yet stay disabled rather than pretend.
-    for (QAction* a : {k.pacingleaders, k.hrsTransactions, k.View, k.mnuRecords})
+    for (QAction* a : {k.View, k.mnuRecords})
         EXPECT_EQ(a->isEnabled(), false) << a->text().toStdString();
-    EXPECT_TRUE(k.Yourstable->isEnabled());
+    for (QAction* a : {k.Yourstable, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.mnuLeaders})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_EQ(k.mnuLeaders->text(), "Career Leaders");
 }
 
 TEST(KestmoorWindow, AuctionDayShowsTheNoticeAndKeepsRacingClosed) {
@@ -114,7 +116,7 @@ TEST(KestmoorWindow, WithoutAGameOnlyQuitAndNewGameCanBeUsed) {
     ui::Kestmoor& k = *hub.window;
     EXPECT_TRUE(k.Quit->isEnabled());
     for (QAction* a : {k.Auction, k.Endyear, k.goRaces, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.View,
-                       k.Yourstable, k.mnuRecords})
+                       k.Yourstable, k.mnuRecords, k.mnuLeaders})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     click(k.Label5);
     click(k.Label3);

@@ -1,0 +1,41 @@
+#pragma once
+// What the list windows share: columns of parallel list boxes in a fixed-pitch face, the
+// buttons over them, and the hand-over of a clicked horse to its card.
+#include "records/handover.hpp"
+
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace trevalon::ui {
+
+// The card opener a list window calls with the horse of a clicked row.
+using CardOpener = std::function<void(const HorseHandOver&)>;
+
+// The largest face of at most `points` in which columns of `chars` characters (one entry a
+// column) fit across `room` pixels.
+QFont listfont(const std::vector<int>& chars, int room, double points = 11);
+
+// The pixels a column of `chars` characters takes in `font`.
+int columnwidth(const QFont& font, int chars);
+
+// A column of a list window, `chars` characters wide.
+QListWidget* columnlist(const char* name, int chars, const QFont& font);
+QPushButton* columnbutton(const char* name, const std::string& caption);
+QLabel* listheading(const char* name, const std::string& text, int pixels = 15);
+
+// The lines of a column, replacing what it showed.
+void filllist(QListWidget* list, const std::vector<std::string>& lines);
+
+// Parallel columns scroll as one, and a row chosen in one is chosen in all; only the last
+// column shows its scroll bar.
+void linkcolumns(const std::vector<QListWidget*>& columns);
+
+// The room across the screen a window may use (1280 where there is no screen).
+int screenwidth(const QWidget* window);
+
+}  // namespace trevalon::ui
