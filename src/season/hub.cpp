@@ -65,6 +65,7 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
+        case HubMenu::Auction:
             return true;
         default:
             return false;

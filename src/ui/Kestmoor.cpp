@@ -2,6 +2,7 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
+#include "ui/frmAuction.hpp"
 #include "ui/frmEndofYear.hpp"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void Kestmoor::buildmenus() {
     mnuRecords = action(mnuHistory, "mnuRecords", "Records");
     Auction->setEnabled(false);
 
+    connect(Auction, &QAction::triggered, this, &Kestmoor::Auction_Click);
     connect(Endyear, &QAction::triggered, this, &Kestmoor::Endyear_Click);
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
@@ -288,6 +290,16 @@ void Kestmoor::Newgame_Click() {
         load();
     else
         Timer1->start();
+}
+
+void Kestmoor::Auction_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::Auction)) return;
+    if (hub_.playertrainer == 0) {
+        ctx_.dialogs.message(notrainermessage);
+        return;
+    }
+    Timer1->stop();
+    openwindow<frmAuction>(ctx_, this);
 }
 
 void Kestmoor::Endyear_Click() {
