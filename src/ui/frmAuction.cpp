@@ -193,7 +193,6 @@ void frmAuction::load() {
     guarded(ctx_, [this] {
         auction_ = loadauction(ctx_.folder);
         bindtitle();
-        Label8->setText(QString::fromStdString(formatmoney(auction_.moneyavailable)));
         resetcomments();
     });
 }

@@ -100,7 +100,6 @@ TEST(AuctionWindow, ANewGameHoldsItsAuctionInTheWindowsAndThenGoesToTheRaces) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->windowTitle(), "Auction Day !");
     EXPECT_EQ(a->Label6->text(), "Kestmoor Raceway Auction for 2001 (2 year olds) Round # 1 of 5");
-    EXPECT_EQ(a->Label8->text(), "$1,000,000");
     EXPECT_EQ(a->Label9->text(), "?");
     EXPECT_EQ(a->Label27->text(), "?");
     EXPECT_TRUE(a->Startauction->isEnabled());
@@ -110,6 +109,7 @@ TEST(AuctionWindow, ANewGameHoldsItsAuctionInTheWindowsAndThenGoesToTheRaces) {
 
     a->Startauction->trigger();
     EXPECT_EQ(a->List1->count(), newgamehorses - newgameownedhorses) << "every free slot of the new game is a lot";
+    EXPECT_EQ(a->Label8->text(), "$1,000,000");
     EXPECT_FALSE(a->Startauction->isEnabled());
     EXPECT_FALSE(a->exitauction->isEnabled());
     EXPECT_TRUE(a->mnuAdvance->isEnabled());
