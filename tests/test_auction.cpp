@@ -527,3 +527,45 @@ TEST(AuctionComments, TheTrainersWordsOnALot) {
                          Case{4, "Work Needed"}, Case{3, "Not Close"}, Case{2, "Never Ready"}, Case{-1, "Never Ready"}})
         EXPECT_EQ(readinessword(k.value), k.word) << k.value;
 }
+
+TEST(AuctionRounds, ThePlayerBuysBackItsOwnTwoYearOld) {
+    TempFolder dir;
+    fixture::World w = auctionworld(dir.path());
+    HorseRecord& mine = w.horses[9];  // stable 1's in the fixture
+    ASSERT_EQ(mine.owner, 1);
+    mine.age = 2;
+    mine.auctionattwo = 1;
+    for (int i = 1; i <= 21; ++i)
+        if (i != 9 && w.horses[static_cast<std::size_t>(i)].age == 2) w.horses[static_cast<std::size_t>(i)].age = 3;
+    fixture::writeworld(dir.path(), w);
+    // Retired horses bear the first name of each list: the new horses take the second ones.
+    std::vector<HorseRecord> retired(1);
+    retired.push_back(retiredhorse("Male 1", 2, 1, 3));
+    retired.push_back(retiredhorse("Female 1", 2, 2, 3));
+    retired.push_back(retiredhorse("Either 1", 2, 1, 3));
+    saverecords(dir.path() / files::retired, retired);
+    writeretiredcount(dir.path(), 3);
+    writelists(dir.path());
+
+    Rng rng(6);
+    Auction a = loadauction(dir.path());
+    RecordingDialogs d;
+    ASSERT_TRUE(startauction(a, rng, d));
+    ASSERT_EQ(a.lots.front().horse, 9);
+    ASSERT_EQ(a.List1.size(), 4u);
+    for (const std::string& n : a.List1)
+        for (const char* borne : {"Male 1", "Female 1", "Either 1"}) EXPECT_NE(n, name20(borne));
+    // No computer stable can outbid the player in the passes.
+    for (int s = 2; s <= 4; ++s) a.world.stables[static_cast<std::size_t>(s)].cash = 0;
+    ASSERT_TRUE(raisebid(a, 1));
+    const std::int64_t price = a.lots.front().bid;
+    while (advanceround(a, rng)) {
+    }
+    ASSERT_TRUE(endauction(a, rng));
+    const auto stables = loadrecords<StableRecord>(dir.path() / files::stables, 4);
+    EXPECT_EQ(stables[1].sales, price);
+    EXPECT_EQ(stables[1].horsepurchases, price);
+    EXPECT_EQ(stables[1].cash, w.stables[1].cash);
+    EXPECT_EQ(stables[1].horsecount, w.stables[1].horsecount);
+    EXPECT_EQ(loadrecords<HorseRecord>(dir.path() / files::horses, 24)[9].owner, 1);
+}

@@ -1,4 +1,5 @@
 #include "ui/Kestmoor.hpp"
+#include "ui/Main.hpp"
 #include "ui/frmAuction.hpp"
 
 #include "data/gamefiles.hpp"
@@ -142,8 +143,18 @@ TEST(AuctionWindow, ANewGameHoldsItsAuctionInTheWindowsAndThenGoesToTheRaces) {
     EXPECT_EQ(a->List1->count(), 0);
     EXPECT_TRUE(a->exitauction->isEnabled());
     a->exitauction->trigger();
-    EXPECT_NE(openwindowof<ui::Kestmoor>("Kestmoor"), nullptr);
+    hub = openwindowof<ui::Kestmoor>("Kestmoor");
+    ASSERT_NE(hub, nullptr);
     EXPECT_EQ(snapshot(dir), after);
+
+    // And on to the races of day 1.
+    hub->goRaces->trigger();
+    auto* raceway = openwindowof<ui::Main>("Main");
+    ASSERT_NE(raceway, nullptr);
+    EXPECT_EQ(raceway->raceway().world.state.theday, 1);
+    EXPECT_TRUE(game.dialogs.criticals.empty());
+    // Gone without its close box, so the day is not run here.
+    delete raceway;
     closeall();
 }
 
