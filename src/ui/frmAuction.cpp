@@ -16,9 +16,10 @@ namespace trevalon::ui {
 
 namespace {
 
-// The window's own size, inside any screen of at least 1280 x 720.
-constexpr int windowwidth = 1180;
-constexpr int windowheight = 660;
+// The window's own size, inside any screen of at least 1280 x 720 with a panel on it.
+constexpr int windowwidth = 1160;
+constexpr int windowheight = 640;
+constexpr int titlebar = 40;  // the window manager's frame above the window
 
 const char* pagestyle =
     "QLabel { color: #f4efe2; }"
@@ -87,7 +88,9 @@ frmAuction::frmAuction(GameContext& ctx, QWidget* parent) : QMainWindow(parent),
     setFixedSize(sizefor(screen ? screen->availableGeometry().size() : QSize(windowwidth, windowheight)));
 }
 
-QSize frmAuction::sizefor(const QSize& room) { return QSize(windowwidth, windowheight).boundedTo(room); }
+QSize frmAuction::sizefor(const QSize& room) {
+    return QSize(windowwidth, windowheight).boundedTo(room - QSize(0, titlebar));
+}
 
 void frmAuction::buildcontrols() {
     auto* back = new PictureBackground(":/pictures/auction_background.png");

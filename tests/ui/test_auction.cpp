@@ -256,7 +256,7 @@ TEST(AuctionWindow, FitsA1280By720Screen) {
     // The size the window takes on a 1280 x 720 screen, whatever screen the tests run on.
     const QSize size = ui::frmAuction::sizefor(QSize(1280, 720));
     EXPECT_LE(size.width() + 20, 1280) << "room for the window's frame";
-    EXPECT_LE(size.height() + 40, 720);
+    EXPECT_LE(size.height() + 70, 720) << "room for the frame and a panel";
     a.setFixedSize(size);
     QApplication::processEvents();
     EXPECT_LE(a.minimumSizeHint().width(), size.width());
