@@ -67,10 +67,10 @@ int nextentry(int counter, int size) {
     return next >= 1 && next <= size ? next : 1;
 }
 
-// The Part of the game's naming that counts the list: the entry after the counter is taken, and
-// a counter that reaches the end of its list goes back to 1. A name an active or retired horse
-// already bears is passed over for the next one; after a whole turn of the list the first name
-// is taken as it stands.
+// A name from a counted list: the entry after the counter is taken, and a counter that reaches
+// the end of its list goes back to 1. A name an active or retired horse already bears is passed
+// over for the next one (so no living horse's history is started afresh); after a whole turn of
+// the list the first name is taken as it stands.
 std::string takename(const std::vector<std::string>& list, int& counter, const std::unordered_set<std::string>& inuse) {
     const int size = static_cast<int>(list.size());
     int entry = nextentry(counter, size);
