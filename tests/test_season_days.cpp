@@ -35,6 +35,10 @@ TEST(SeasonDays, ThirtyDaysFromANewGameKeepEveryFileWholeAndEveryStartCounted) {
     Rng rng;
     rng.seed(fixedseed);
     seasonplay::newgame(folder, rng);
+    // The month is played with day 1's auction recorded as held, so that the new game's free
+    // slots stay free and the checks on them below have slots to check; the auction itself is
+    // checked season by season in the ten seasons' test.
+    writeswitch(folder / files::auctionover, 1);
 
     World world = loadworld(folder);
     auto histories = historiesof(folder, world);

@@ -3,6 +3,7 @@
 // each close of the year leaves behind.
 #include "data/commit.hpp"
 #include "seasonplay.hpp"
+#include "stable/auction.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -26,11 +27,14 @@ std::vector<HorseRecord> loadhorses(const fs::path& folder, int count) {
 }
 
 // The disk the folder takes, block by block as du counts it, and the bytes its files hold;
-// the journal apart, as it is emptied whenever it reaches its cap.
+// the journal apart, as it is emptied whenever it reaches its cap, and the horses' history
+// files apart: every horse the auction brings gets two of its own.
 struct FolderSize {
     std::int64_t disk = 0;
     std::int64_t bytes = 0;
     std::int64_t journal = 0;
+    std::int64_t historyfiles = 0;
+    std::int64_t historydisk = 0;
 };
 FolderSize foldersize(const fs::path& folder) {
     FolderSize size;
@@ -43,8 +47,35 @@ FolderSize foldersize(const fs::path& folder) {
         if (::stat(e.path().c_str(), &st) != 0) continue;
         size.disk += static_cast<std::int64_t>(st.st_blocks) * 512;
         size.bytes += static_cast<std::int64_t>(st.st_size);
+        const std::string file = e.path().filename().string();
+        if ((file.rfind("hse", 0) == 0 || file.rfind("pre", 0) == 0) && file.size() == 27) {
+            ++size.historyfiles;
+            size.historydisk += static_cast<std::int64_t>(st.st_blocks) * 512;
+        }
     }
     return size;
+}
+
+// Right after the auction: no free slot is left, no two horses, active or retired, share a
+// name, and every stable's horse count is the number of horses it owns.
+void checkafterauction(const fs::path& folder) {
+    const SeasonState state = readstatefile(folder);
+    const auto horses = loadrecords<HorseRecord>(folder / files::horses, state.numhorses);
+    const auto retired = loadrecords<HorseRecord>(folder / files::retired, readretiredcount(folder));
+    const auto stables = loadrecords<StableRecord>(folder / files::stables, state.numstables);
+    std::set<std::string> names;
+    std::vector<int> owned(stables.size(), 0);
+    for (std::size_t i = 1; i < horses.size(); ++i) {
+        EXPECT_FALSE(seasonplay::freeslot(horses[i])) << "the slot " << i << " is still free";
+        EXPECT_TRUE(names.insert(horses[i].name).second) << "horse " << i << " shares the name " << horses[i].name;
+        const int owner = horses[i].owner;
+        ASSERT_TRUE(owner >= 0 && owner <= state.numstables) << "horse " << i << " has the owner " << owner;
+        ++owned[static_cast<std::size_t>(owner)];
+    }
+    for (std::size_t r = 1; r < retired.size(); ++r)
+        EXPECT_TRUE(names.insert(retired[r].name).second) << "retired horse " << r << " shares the name " << retired[r].name;
+    for (std::size_t s = 1; s < stables.size(); ++s)
+        EXPECT_EQ(stables[s].horsecount, owned[s]) << "stable " << s << "'s horse count";
 }
 
 // The season's races as this season's history files tell them (they start afresh at every
@@ -168,15 +199,29 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     std::vector<FolderSize> growth;
     std::vector<std::int64_t> journals;
     std::vector<int> finalsrun;
+    std::vector<int> racing;  // horses that started in each season
     long startschecked = 0;
+    int newhorses = 0;        // brought by this season's auction
 
     for (int closed = 0; closed < seasons;) {
         const int day = state.theday;
         const int year = state.theyear;
         SCOPED_TRACE("day " + std::to_string(day) + " of " + std::to_string(year));
 
+        if (day == 1) {
+            // The auction as the season program holds it; the day's play then finds it held.
+            const HeldAuction held = holdauction(folder, rng);
+            ASSERT_TRUE(held.held);
+            EXPECT_EQ(held.sold, held.lots) << "the computer stables can buy every lot";
+            newhorses = held.lots + held.foals;
+            checkafterauction(folder);
+            horses = loadhorses(folder, state.numhorses);
+        }
+
         if (day == yearendday) {
             finalsrun.push_back(checkseries(folder, horses));
+            racing.push_back(static_cast<int>(std::count_if(horses.begin() + 1, horses.end(),
+                                                            [](const HorseRecord& h) { return h.races > 0; })));
             // The season's starts are still counted on a free slot only if it raced.
             for (std::size_t i = 1; i < horses.size(); ++i)
                 if (seasonplay::freeslot(horses[i])) {
@@ -214,8 +259,15 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
             EXPECT_TRUE(kept.rank >= 1 && kept.rank <= maxstables) << "the player's rank " << kept.rank;
 
             const FolderSize size = foldersize(folder);
-            growth.push_back({size.disk - lastsize.disk, size.bytes - lastsize.bytes, 0});
+            growth.push_back({size.disk - lastsize.disk, size.bytes - lastsize.bytes, 0,
+                              size.historyfiles - lastsize.historyfiles, size.historydisk - lastsize.historydisk});
             journals.push_back(size.journal);
+            // After the first close has given every horse its previous-season file, a season's
+            // new history files are those of the horses its auction brought: one at the auction,
+            // the other at the close.
+            if (year > newgameyear) {
+                EXPECT_LE(growth.back().historyfiles, 2 * newhorses);
+            }
             lastsize = size;
             retiredcount = retired;
             horses = std::move(after);
@@ -256,21 +308,26 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     }
 
     ASSERT_EQ(finalsrun.size(), static_cast<std::size_t>(seasons));
-    // Without the auction no foal joins the world, so the young series fade after the first
-    // seasons and the older ones after them; the checks above must still have met many finals.
     int finals = 0;
     for (int n : finalsrun) finals += n;
     EXPECT_GE(finals, 20);
     EXPECT_GE(finalsrun.front(), 4);
+    // The auction keeps the world full: about as many horses race in every season as in the first.
+    for (std::size_t k = 1; k < racing.size(); ++k) {
+        EXPECT_GE(racing[k] * 10, racing[0] * 9) << "season " << k + 1 << ": " << racing[k] << " horses raced, " << racing[0] << " in the first";
+        EXPECT_LE(racing[k] * 10, racing[0] * 11) << "season " << k + 1 << ": " << racing[k] << " horses raced, " << racing[0] << " in the first";
+    }
     EXPECT_GT(startschecked, 30000);
 
     // What a season adds to the disk is bounded: charts, cards, entries and histories are
-    // replaced, only the news, the honours and retired.dat grow. The first season writes the
+    // replaced, only the news, the honours, retired.dat and the new horses' histories grow. The first season writes the
     // calendar's charts and every horse's last-season history for the first time.
     ASSERT_EQ(growth.size(), static_cast<std::size_t>(seasons));
     EXPECT_LT(growth[0].disk, 16'000'000) << "the first season grew the folder by " << growth[0].disk << " bytes";
     for (std::size_t k = 1; k < growth.size(); ++k)
-        EXPECT_LT(growth[k].disk, 1'000'000) << "season " << k + 1 << " grew the folder by " << growth[k].disk << " bytes";
+        EXPECT_LT(growth[k].disk - growth[k].historydisk, 1'000'000)
+            << "season " << k + 1 << " grew the folder by " << growth[k].disk << " bytes, "
+            << growth[k].historydisk << " of them in history files";
     EXPECT_LT(lastsize.disk, 50'000'000);
     for (std::size_t k = 0; k < journals.size(); ++k)
         EXPECT_LE(journals[k], static_cast<std::int64_t>(journalcap + journalchunk) + (4 << 20)) << "the journal after season " << k + 1;

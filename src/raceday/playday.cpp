@@ -8,6 +8,7 @@
 #include "data/statefiles.hpp"
 #include "season/hub.hpp"
 #include "season/yearend.hpp"
+#include "stable/auction.hpp"
 
 namespace trevalon {
 
@@ -42,7 +43,8 @@ NextDay playnextday(const std::filesystem::path& folder, Rng& rng, const RaceSee
         next.yearclosed = true;
         return next;
     }
-    if (state.theday == 1) writeswitch(folder / files::auctionover, 1);
+    // Day 1 holds the auction first, as a player who does not bid; once held it is not held again.
+    if (state.theday == 1) holdauction(folder, rng);
     PlayedDay day = playraceday(folder, rng, seeder);
     next.day = day.day;
     next.raced = day.raced;

@@ -26,7 +26,7 @@ struct PlayedDay {
 PlayedDay playraceday(const std::filesystem::path& folder, Rng& rng, const RaceSeeder& seeder = clockseeder);
 
 // The next day of the season played as the season program plays it: day 199 closes the year
-// (`yearclosed`), day 1's auction is recorded as held (the auction is not in the game yet),
+// (`yearclosed`), day 1 holds the auction (start, every round, end) as a player who does not bid,
 // any other day is a race day. `raced` and `yearclosed` both false: the hub opened no racing.
 struct NextDay {
     int day = 0;

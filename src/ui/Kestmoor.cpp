@@ -3,6 +3,7 @@
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
 #include "ui/frmCareerTop30.hpp"
+#include "ui/frmAuction.hpp"
 #include "ui/frmEndofYear.hpp"
 #include "ui/openers.hpp"
 #include "ui/frmPacingSeries.hpp"
@@ -309,6 +310,12 @@ void Kestmoor::Newgame_Click() {
         Timer1->start();
 }
 
+void Kestmoor::Auction_Click() {
+    if (!hubauction(hub_, ctx_.dialogs)) return;
+    Timer1->stop();
+    openwindow<frmAuction>(ctx_, this);
+}
+
 void Kestmoor::Endyear_Click() {
     if (!hubmenuenabled(hub_, HubMenu::Endyear)) return;
     Timer1->stop();
@@ -319,10 +326,6 @@ void Kestmoor::Endyear_Click() {
 
 // With a trainer the auction window opens here once it is in the game; until then the item
 // only turns away a stable without one.
-void Kestmoor::Auction_Click() {
-    if (!hubauction(hub_, ctx_.dialogs)) return;
-}
-
 // A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must
 // not start a race day from it before the window is deleted.
 void Kestmoor::closeEvent(QCloseEvent* event) {

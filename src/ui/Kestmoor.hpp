@@ -72,6 +72,7 @@ public:
     void List1_Click(int index, int row);
     void goRaces_Click();
     void Newgame_Click();
+    void Auction_Click();
     void Endyear_Click();
     void Auction_Click();
     void Quit_Click();
