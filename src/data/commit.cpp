@@ -475,6 +475,7 @@ void FileCommit::commit() {
         };
         const fs::path file(key);
         if (p.kind == Pending::removed) {
+            if (!fileexists_ondisk(file)) continue;
             head(removed);
         } else if (p.kind == Pending::append) {
             if (p.bytes.empty()) continue;
@@ -488,7 +489,11 @@ void FileCommit::commit() {
             body += p.bytes;
         } else {
             std::string before;
-            if (fileexists_ondisk(file)) before = readwholefile(file);
+            const bool stands = fileexists_ondisk(file);
+            if (stands) before = readwholefile(file);
+            // A file rewritten as it stands is no change (the hub writes its lists again at
+            // every load): it costs the journal nothing.
+            if (stands && before == p.bytes) continue;
             const auto diff = differingruns(before, p.bytes);
             std::uint64_t changed = 0;
             for (const auto& [at, n] : diff) changed += n + 12;
@@ -510,6 +515,7 @@ void FileCommit::commit() {
     }
     pending_.clear();
     order_.clear();
+    if (body.empty()) return;
 
     std::lock_guard lock(journals_mutex);
     JournalState& js = journals()[folder_.lexically_normal().string()];

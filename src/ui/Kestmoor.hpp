@@ -74,7 +74,6 @@ public:
     void Newgame_Click();
     void Auction_Click();
     void Endyear_Click();
-    void Auction_Click();
     void Quit_Click();
     void Yourstable_Click();
     void pacingleaders_Click();

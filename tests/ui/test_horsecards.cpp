@@ -1,5 +1,6 @@
 #include "ui/Horsehistory.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/frmYourStable.hpp"
 #include "ui/frmHorseChanges.hpp"
 #include "ui/frmRetiredHorseChanges.hpp"
 #include "ui/frmviewretired.hpp"
@@ -269,7 +270,7 @@ TEST(OwnersCardWindow, TakesThePlaceOfTheStableWindowAndSavesItsSettings) {
     EXPECT_EQ(horses[5].speedtraining, 1);
     EXPECT_EQ(loadrecords<StableRecord>(g.path() / files::stables, g.w.state.numstables)[1].freestalls, 0);
     EXPECT_TRUE(windows<ui::frmHorseChanges>().empty());
-    EXPECT_FALSE(windows<ui::Kestmoor>().empty()) << "back to the stable";
+    EXPECT_FALSE(windows<ui::frmYourStable>().empty()) << "back to the stable";
 }
 
 TEST(OwnersCardWindow, TheRetiredOwnersCardReturnsWithTheStallSettled) {

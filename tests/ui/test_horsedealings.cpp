@@ -1,5 +1,6 @@
 // The stable's dealing windows offscreen: selling, the test track, the doctor, breeding.
 #include "ui/Kestmoor.hpp"
+#include "ui/frmYourStable.hpp"
 #include "ui/frmBreed.hpp"
 #include "ui/frmDoctor.hpp"
 #include "ui/frmSellHorse.hpp"
@@ -117,7 +118,7 @@ TEST(SellHorseWindow, TheSearchWaitsOnATimerWithTheListAndAcceptShutThenTheOffer
     w->accept_Click();
     ASSERT_EQ(g.dialogs.messages.size(), 1u);
     EXPECT_EQ(g.dialogs.messages[0], "Horse sold to " + padded("Stable " + std::to_string(buyer), 25));
-    EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr) << "the way back to the stable";
+    EXPECT_NE(shownwindow<ui::frmYourStable>("frmYourStable"), nullptr) << "the way back to the stable";
     EXPECT_EQ(loadrecords<HorseRecord>(f / files::horses, 8)[8].owner, buyer);
     EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].cash, 50000 + offer);
 }
@@ -136,7 +137,7 @@ TEST(SellHorseWindow, NoBuyerShowsNoOffersAndReturnWritesNothing) {
     EXPECT_FALSE(w->accept->isVisible());
     w->Return->trigger();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr);
+    EXPECT_NE(shownwindow<ui::frmYourStable>("frmYourStable"), nullptr);
     auto after = f.snapshot();
     EXPECT_EQ(after[files::horses], before.at(files::horses));
     EXPECT_EQ(after[files::stables], before.at(files::stables));
@@ -175,7 +176,7 @@ TEST(TestTimeWindow, TheHandedOverHorseRunsAndEachRunIsCharged) {
     EXPECT_EQ(ss[1].extraexpenses, 400);
     expectfits(w);
     w->mnuReturn->trigger();
-    EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr);
+    EXPECT_NE(shownwindow<ui::frmYourStable>("frmYourStable"), nullptr);
 }
 
 TEST(DoctorWindow, APickShowsCastrateAndTheOperationIsFree) {
@@ -209,7 +210,7 @@ TEST(DoctorWindow, APickShowsCastrateAndTheOperationIsFree) {
     EXPECT_EQ(after[4].gelded, 1);
     EXPECT_EQ(after[4].speed, 95);
     EXPECT_EQ(f.read(files::stables), stables);
-    EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr);
+    EXPECT_NE(shownwindow<ui::frmYourStable>("frmYourStable"), nullptr);
 }
 
 TEST(BreedWindow, ParentsAreChosenANamedFoalIsBornAndTheHubIsOneClickAway) {
