@@ -199,7 +199,7 @@ TEST(YourStable, PickShowsTheRecordTheRowWasBuiltFromWhenNamesRepeat) {
     EXPECT_EQ(ys.schedulewho, "Scheduling for: " + padded("Twin", 20));
     EXPECT_TRUE(ys.mnuRetire);
     EXPECT_TRUE(stablemenuenabled(ys, StableMenu::History));
-    EXPECT_FALSE(stablemenuenabled(ys, StableMenu::mnuTimeHorse)) << "its window is not in the game";
+    EXPECT_TRUE(stablemenuenabled(ys, StableMenu::mnuTimeHorse));
     pickhorse(ys, 1);
     EXPECT_EQ(ys.figures.lblraces, "22");
     EXPECT_EQ(ys.figures.lblgait, "Trotter");

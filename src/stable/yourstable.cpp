@@ -102,12 +102,11 @@ const std::array<TreatmentItem, 4> treatmentitems{{
 
 bool stablemenubuilt(StableMenu item) {
     switch (item) {
-        case StableMenu::Profitsheet:
-        // The horse card has its one opener, which the card fills in.
-        case StableMenu::History:
-            return true;
-        default:
+        case StableMenu::mnuNewspaper:
+        case StableMenu::mnuStablehistory:
             return false;
+        default:
+            return true;
     }
 }
 

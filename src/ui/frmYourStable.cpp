@@ -3,7 +3,17 @@
 #include "stable/handentry.hpp"
 #include "stable/retire.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/frmBreed.hpp"
+#include "ui/frmDoctor.hpp"
+#include "ui/frmHands.hpp"
+#include "ui/frmJockey.hpp"
 #include "ui/frmProfitSheet.hpp"
+#include "ui/frmPurchaseequipment.hpp"
+#include "ui/frmPurchasefeed.hpp"
+#include "ui/frmSellHorse.hpp"
+#include "ui/frmTestTime.hpp"
+#include "ui/frmTrainer.hpp"
+#include "ui/frmpurchasestable.hpp"
 #include "ui/openers.hpp"
 #include "ui/stableicons.hpp"
 
@@ -136,6 +146,25 @@ void frmYourStable::buildmenus() {
     connect(ExitStable, &QAction::triggered, this, &frmYourStable::ExitStable_Click);
     connect(Profitsheet, &QAction::triggered, this, &frmYourStable::Profitsheet_Click);
     connect(History, &QAction::triggered, this, &frmYourStable::History_Click);
+    connect(mnuTimeHorse, &QAction::triggered, this, &frmYourStable::mnuTimeHorse_Click);
+    // The dialogs that take the stable window's place; each loads it afresh on its way out.
+    connectdialog<frmTrainer>(Hiretrainer, StableMenu::Hiretrainer);
+    connectdialog<frmJockey>(Hirejockey, StableMenu::Hirejockey);
+    connectdialog<frmHands>(Hirehands, StableMenu::Hirehands);
+    connectdialog<frmPurchaseequipment>(purchaseequipment, StableMenu::purchaseequipment);
+    connectdialog<frmpurchasestable>(purchasestable, StableMenu::purchasestable);
+    connectdialog<frmPurchasefeed>(purchasefeed, StableMenu::purchasefeed);
+    connectdialog<frmSellHorse>(horsesell, StableMenu::horsesell);
+    connectdialog<frmBreed>(horsebreed, StableMenu::horsebreed);
+    connectdialog<frmDoctor>(mnuCastrate, StableMenu::mnuCastrate);
+}
+
+template <class W>
+void frmYourStable::connectdialog(QAction* action, StableMenu item) {
+    connect(action, &QAction::triggered, this, [this, item] {
+        if (!stablemenuenabled(ys_, item)) return;
+        openwindow<W>(ctx_, this);
+    });
 }
 
 void frmYourStable::buildcontrols() {
@@ -473,9 +502,25 @@ void frmYourStable::List2_Click(int row) {
     });
 }
 
-// The owner's horse cards take the stable window's place when they are in the game.
-void frmYourStable::List2_DblClick(int) {}
-void frmYourStable::List4_DblClick(int) {}
+// The owner's horse cards take the stable window's place.
+void frmYourStable::List2_DblClick(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= ys_.List2.size()) return;
+    const HorseRow& r = ys_.List2[static_cast<std::size_t>(row)];
+    openhorsechanges(ctx_, this, r.text, r.record);
+}
+
+void frmYourStable::List4_DblClick(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= ys_.List4.size()) return;
+    const HorseRow& r = ys_.List4[static_cast<std::size_t>(row)];
+    openretiredchanges(ctx_, this, r.text, r.record);
+}
+
+void frmYourStable::mnuTimeHorse_Click() {
+    if (!stablemenuenabled(ys_, StableMenu::mnuTimeHorse)) return;
+    const int record = pickedrecord(ys_);
+    if (record == 0) return;
+    opentesttime(ctx_, this, ys_.List2[static_cast<std::size_t>(ys_.picked)].text, record);
+}
 
 void frmYourStable::List1_Click(int index, int row) {
     guarded(ctx_, [this, index, row] {

@@ -122,6 +122,7 @@ public:
     void ExitStable_Click();
     void Profitsheet_Click();
     void History_Click();
+    void mnuTimeHorse_Click();
     void help_Click(int item);
 
 private:
@@ -131,6 +132,8 @@ private:
     void bindpick();
     void bindday();
     void setmenu(QAction* action, StableMenu item);
+    template <class W>
+    void connectdialog(QAction* action, StableMenu item);
 
     GameContext& ctx_;
     YourStable ys_;

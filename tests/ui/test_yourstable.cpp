@@ -120,10 +120,11 @@ TEST(YourStableWindow, OpensWithTheStableAsTheFilesHoldIt) {
     EXPECT_FALSE(w.History->isEnabled());
     EXPECT_FALSE(w.mnuTimeHorse->isEnabled());
     EXPECT_TRUE(w.Profitsheet->isEnabled());
-    // Items whose windows are not in the game yet are disabled.
+    // The dialogs need no pick; items whose windows are not in the game yet are disabled.
     for (QAction* a : {w.Hiretrainer, w.Hirejockey, w.Hirehands, w.purchaseequipment, w.purchasestable, w.purchasefeed,
-                       w.horsesell, w.horsebreed, w.mnuCastrate, w.mnuNewspaper, w.mnuStablehistory})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+                       w.horsesell, w.horsebreed, w.mnuCastrate})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {w.mnuNewspaper, w.mnuStablehistory}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Profitsheet->text(), "Pofit/Loss Sheet");
     EXPECT_EQ(w.Supreme->text(), "Supreme ($89 per horse/day)");
     EXPECT_EQ(w.Label25->text(), "Click Here To Retire This Horse");
@@ -170,7 +171,7 @@ TEST(YourStableWindow, ARowClickPicksTheRecordItWasBuiltFrom) {
     EXPECT_EQ(w.Label23->text(), "Horse");
     EXPECT_TRUE(w.History->isEnabled());
     EXPECT_TRUE(w.mnuRetire->isEnabled());
-    EXPECT_FALSE(w.mnuTimeHorse->isEnabled()) << "its window is not in the game";
+    EXPECT_TRUE(w.mnuTimeHorse->isEnabled());
     clickrow(w.List2, 0);
     EXPECT_EQ(w.lblraces->text(), "3");
     EXPECT_EQ(w.lblgait->text(), "Pacer");
