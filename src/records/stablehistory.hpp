@@ -12,7 +12,7 @@ inline constexpr int historyrows = 10;
 // Bars are measured in twips, as the window lays them out (15 twips a pixel on a plain screen).
 inline constexpr int twipsperpixel = 15;
 inline constexpr int profitbarleft = 1920;  // the bars' left edge
-inline constexpr int historyline = 3900;    // the upright line across the rows
+inline constexpr int historylineleft = 3900;    // the upright line across the rows
 inline constexpr std::int64_t unusedbarwidth = 1095;
 
 // The bar of one season's profit: a twip for every whole 1,000 dollars of profit + 2,000,000,

@@ -65,6 +65,8 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::Newgame:
         case HubMenu::goRaces:
         case HubMenu::Endyear:
+        case HubMenu::View:
+        case HubMenu::mnuRecords:
             return true;
         default:
             return false;

@@ -2,7 +2,9 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
+#include "ui/Viewstables.hpp"
 #include "ui/frmEndofYear.hpp"
+#include "ui/frmRecords.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,6 +84,8 @@ void Kestmoor::buildmenus() {
     connect(Newgame, &QAction::triggered, this, &Kestmoor::Newgame_Click);
     connect(Quit, &QAction::triggered, this, &Kestmoor::Quit_Click);
     connect(goRaces, &QAction::triggered, this, &Kestmoor::goRaces_Click);
+    connect(View, &QAction::triggered, this, &Kestmoor::View_Click);
+    connect(mnuRecords, &QAction::triggered, this, &Kestmoor::mnuRecords_Click);
 }
 
 void Kestmoor::buildcontrols() {
@@ -303,6 +307,18 @@ void Kestmoor::Endyear_Click() {
 void Kestmoor::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     QMainWindow::closeEvent(event);
+}
+
+void Kestmoor::View_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::View)) return;
+    Timer1->stop();
+    openwindow<Viewstables>(ctx_, this);
+}
+
+// The record book opens over the hub, which stays as it was.
+void Kestmoor::mnuRecords_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::mnuRecords)) return;
+    showrecords(ctx_, this);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -73,6 +73,8 @@ public:
     void Newgame_Click();
     void Endyear_Click();
     void Quit_Click();
+    void View_Click();
+    void mnuRecords_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

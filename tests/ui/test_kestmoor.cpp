@@ -65,8 +65,9 @@ TEST(KestmoorWindow, OpensWithItsCaptionControlsAndTimer) {
     EXPECT_FALSE(k.Label7->isVisible());
     EXPECT_FALSE(k.Picture1->isVisible());
     // Menus whose windows are not in the game yet stay disabled rather than pretend.
-    for (QAction* a : {k.pacingleaders, k.hrsTransactions, k.View, k.Yourstable, k.mnuRecords})
+    for (QAction* a : {k.pacingleaders, k.hrsTransactions, k.Yourstable})
         EXPECT_EQ(a->isEnabled(), false) << a->text().toStdString();
+    for (QAction* a : {k.View, k.mnuRecords}) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
 TEST(KestmoorWindow, AuctionDayShowsTheNoticeAndKeepsRacingClosed) {
