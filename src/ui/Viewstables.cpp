@@ -19,7 +19,10 @@ const char* pagestyle =
     "QLabel { color: #f4efe2; }"
     "QListWidget { background: rgba(18, 26, 20, 205); color: #f4efe2; border: 1px solid #6d7d5a;"
     " font-family: monospace; }"
-    "QListWidget::item:selected { background: #8a6a2e; }";
+    "QListWidget::item:selected { background: #8a6a2e; }"
+    "QScrollBar:vertical { background: rgba(18, 26, 20, 205); width: 11px; margin: 0; }"
+    "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }";
 
 QLabel* heading(const char* name, const char* text) {
     auto* l = new QLabel(text);
@@ -37,11 +40,16 @@ QLabel* value(const char* name) {
     return l;
 }
 
-QListWidget* column(const char* name, int chars) {
+// A column as wide as its longest text; the names' columns may grow with the window.
+QListWidget* column(const char* name, int chars, bool grows = false) {
     auto* l = new QListWidget;
     l->setObjectName(name);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(chars + 1, QChar('0'))) + 16);
+    const int width = l->fontMetrics().horizontalAdvance(QString(chars + 1, QChar('0'))) + 24;
+    if (grows)
+        l->setMinimumWidth(width);
+    else
+        l->setFixedWidth(width);
     return l;
 }
 
@@ -75,19 +83,19 @@ void Viewstables::build() {
     grid->setVerticalSpacing(4);
 
     Label2 = heading("Label2", "Stables");
-    List1 = column("List1", 25);
+    List1 = column("List1", 25, true);
     Label1 = heading("Label1", "Horses Owned");
-    List2 = column("List2", 20);
+    List2 = column("List2", 20, true);
     Label11 = heading("Label11", "Age");
-    List8 = column("List8", 3);
+    List8 = column("List8", 5);
     Label3 = heading("Label3", "Races");
-    List3 = column("List3", 4);
+    List3 = column("List3", 5);
     Label4 = heading("Label4", "1st");
-    List4 = column("List4", 4);
+    List4 = column("List4", 5);
     Label5 = heading("Label5", "2nd");
-    List5 = column("List5", 4);
+    List5 = column("List5", 5);
     Label6 = heading("Label6", "3rd");
-    List6 = column("List6", 4);
+    List6 = column("List6", 5);
     Label7 = heading("Label7", "Prize");
     List7 = column("List7", 12);
     Label15 = heading("Label15", "Current Year");
@@ -101,8 +109,9 @@ void Viewstables::build() {
         grid->addWidget(heads[c], 1, c);
         grid->addWidget(lists[c], 2, c);
     }
+    grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(7, 2);
+    grid->setColumnStretch(8, 2);
     grid->setRowStretch(2, 1);
 
     // Under the stables: the chosen stable's money, driver and trainer.

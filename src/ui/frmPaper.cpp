@@ -42,7 +42,10 @@ frmPaper::frmPaper(GameContext& ctx, QWidget* showagain) : QMainWindow(nullptr),
     List1->setWordWrap(true);
     List1->setStyleSheet("QListWidget { background: rgba(244, 236, 214, 235); color: #1d1a14; border: 2px solid #8a7a4a;"
                          " font-family: serif; font-size: 15px; }"
-                         "QListWidget::item:selected { background: #d8c48e; color: #1d1a14; }");
+                         "QListWidget::item:selected { background: #d8c48e; color: #1d1a14; }"
+                         "QScrollBar:vertical { background: #d9ceb0; width: 12px; margin: 0; }"
+                         "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
+                         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
     page->addWidget(List1, 1);
     connect(Label2, &ClickLabel::clicked, this, &frmPaper::Label2_Click);
 }
