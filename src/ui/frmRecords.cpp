@@ -62,6 +62,15 @@ void frmRecords::load() {
 }
 
 frmRecords* showrecords(GameContext& ctx, QWidget* opener) {
+    // One book over a window: asked again, the open one is read afresh and brought up.
+    if (opener)
+        for (frmRecords* open : opener->findChildren<frmRecords*>(Qt::FindDirectChildrenOnly))
+            if (open->isVisible()) {
+                open->load();
+                open->raise();
+                open->activateWindow();
+                return ctx.ended ? nullptr : open;
+            }
     auto* w = new frmRecords(ctx, opener);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->load();

@@ -195,6 +195,10 @@ TEST(RecordBookWindow, OpensOverTheHubWhichStaysAsItWas) {
         EXPECT_TRUE(book->rect().contains(QRect(w->mapTo(book, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
     }
 
+    hub->mnuRecords->trigger();
+    EXPECT_EQ(visiblewindow<ui::frmRecords>("frmRecords"), book) << "asked again, the open book comes up";
+    EXPECT_EQ(hub->findChildren<ui::frmRecords*>().size(), 1);
+
     book->close();
     QApplication::processEvents();
     EXPECT_TRUE(hub->isVisible());
