@@ -10,9 +10,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
 
+fail() { echo "check_install: $*" >&2; exit 1; }
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate (package desktop-file-utils) is not installed"
+
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-fail() { echo "check_install: $*" >&2; exit 1; }
 for f in games/trevalon games/trevalon-season games/trevalon-launcher; do
     [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
