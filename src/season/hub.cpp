@@ -73,6 +73,8 @@ bool hubmenubuilt(HubMenu item) {
         case HubMenu::hrsTransactions:
         case HubMenu::rtdHorses:
         case HubMenu::mnuLeaders:
+        case HubMenu::View:
+        case HubMenu::mnuRecords:
             return true;
         default:
             return false;

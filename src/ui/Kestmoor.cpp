@@ -2,12 +2,14 @@
 
 #include "season/newgame.hpp"
 #include "ui/Main.hpp"
-#include "ui/frmCareerTop30.hpp"
+#include "ui/Viewstables.hpp"
 #include "ui/frmAuction.hpp"
+#include "ui/frmCareerTop30.hpp"
 #include "ui/frmEndofYear.hpp"
-#include "ui/openers.hpp"
 #include "ui/frmPacingSeries.hpp"
+#include "ui/frmRecords.hpp"
 #include "ui/frmRetiredHorses.hpp"
+#include "ui/openers.hpp"
 #include "ui/transactions.hpp"
 #include "records/horselists.hpp"
 
@@ -96,6 +98,8 @@ void Kestmoor::buildmenus() {
     connect(hrsTransactions, &QAction::triggered, this, &Kestmoor::hrsTransactions_Click);
     connect(rtdHorses, &QAction::triggered, this, &Kestmoor::rtdHorses_Click);
     connect(mnuLeaders, &QAction::triggered, this, &Kestmoor::mnuLeaders_Click);
+    connect(View, &QAction::triggered, this, &Kestmoor::View_Click);
+    connect(mnuRecords, &QAction::triggered, this, &Kestmoor::mnuRecords_Click);
 }
 
 void Kestmoor::buildcontrols() {
@@ -366,6 +370,18 @@ void Kestmoor::rtdHorses_Click() {
     // No retired horse: the hub stays as it was.
     lblLoading->setVisible(false);
     Timer1->start();
+}
+
+void Kestmoor::View_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::View)) return;
+    Timer1->stop();
+    openwindow<Viewstables>(ctx_, this);
+}
+
+// The record book opens over the hub, which stays as it was.
+void Kestmoor::mnuRecords_Click() {
+    if (!hubmenuenabled(hub_, HubMenu::mnuRecords)) return;
+    showrecords(ctx_, this);
 }
 
 void Kestmoor::Quit_Click() { QApplication::closeAllWindows(); }

@@ -80,6 +80,8 @@ public:
     void hrsTransactions_Click();
     void rtdHorses_Click();
     void mnuLeaders_Click();
+    void View_Click();
+    void mnuRecords_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

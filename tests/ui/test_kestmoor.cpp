@@ -65,9 +65,8 @@ TEST(KestmoorWindow, OpensWithItsCaptionControlsAndTimer) {
     EXPECT_FALSE(k.Label7->isVisible());
     EXPECT_FALSE(k.Picture1->isVisible());
     // Menus whose windows are not in the game yet stay disabled rather than pretend.
-    for (QAction* a : {k.View, k.mnuRecords})
-        EXPECT_EQ(a->isEnabled(), false) << a->text().toStdString();
-    for (QAction* a : {k.Yourstable, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.mnuLeaders})
+    for (QAction* a : {k.Yourstable, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.mnuLeaders, k.View,
+                       k.mnuRecords})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(k.mnuLeaders->text(), "Career Leaders");
 }

@@ -1,0 +1,88 @@
+#include "ui/frmRecords.hpp"
+
+#include "ui/widgets.hpp"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace trevalon::ui {
+
+namespace {
+
+QLabel* line(const char* name, int size, const char* colour) {
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignHCenter);
+    l->setStyleSheet(QString("QLabel { color: %1; font-weight: bold; font-size: %2px; }").arg(colour).arg(size));
+    return l;
+}
+
+}  // namespace
+
+frmRecords::frmRecords(GameContext& ctx, QWidget* opener) : QWidget(opener), ctx_(ctx) {
+    setObjectName("frmRecords");
+    // A normal window with a close box and nothing else: no menu, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("Record Book");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* back = new PictureBackground(":/pictures/lists_background.png");
+    outer->addWidget(back);
+    auto* grid = new QGridLayout(back);
+    grid->setContentsMargins(36, 28, 36, 28);
+    grid->setHorizontalSpacing(48);
+    grid->setVerticalSpacing(10);
+
+    Label1 = line("Label1", 20, "#ffd27a");
+    Label2 = line("Label2", 18, "#fff6dc");
+    Label3 = line("Label3", 16, "#f4efe2");
+    Label4 = line("Label4", 14, "#f4efe2");
+    Label5 = line("Label5", 14, "#ffe1a0");
+    Label10 = line("Label10", 20, "#ffd27a");
+    Label6 = line("Label6", 18, "#fff6dc");
+    Label7 = line("Label7", 16, "#f4efe2");
+    Label8 = line("Label8", 14, "#f4efe2");
+    Label9 = line("Label9", 14, "#ffe1a0");
+    QLabel* pacer[] = {Label1, Label2, Label3, Label4, Label5};
+    QLabel* trotter[] = {Label10, Label6, Label7, Label8, Label9};
+    for (int r = 0; r < 5; ++r) {
+        grid->addWidget(pacer[r], r, 0);
+        grid->addWidget(trotter[r], r, 1);
+    }
+}
+
+void frmRecords::load() {
+    guarded(ctx_, [this] {
+        const RecordBookView v = loadrecordbook(ctx_.folder);
+        const std::pair<QLabel*, const std::string*> labels[] = {
+            {Label1, &v.Label1}, {Label2, &v.Label2}, {Label3, &v.Label3}, {Label4, &v.Label4}, {Label5, &v.Label5},
+            {Label10, &v.Label10}, {Label6, &v.Label6}, {Label7, &v.Label7}, {Label8, &v.Label8}, {Label9, &v.Label9}};
+        for (const auto& [label, text] : labels) label->setText(shown(*text));
+    });
+}
+
+frmRecords* showrecords(GameContext& ctx, QWidget* opener) {
+    // One book over a window: asked again, the open one is read afresh and brought up.
+    if (opener)
+        for (frmRecords* open : opener->findChildren<frmRecords*>(Qt::FindDirectChildrenOnly))
+            if (open->isVisible()) {
+                open->load();
+                open->raise();
+                open->activateWindow();
+                return ctx.ended ? nullptr : open;
+            }
+    auto* w = new frmRecords(ctx, opener);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->load();
+    if (ctx.ended) {
+        w->close();
+        return nullptr;
+    }
+    // It cannot be resized, and it stands in the middle of the window beneath.
+    w->setFixedSize(w->sizeHint().expandedTo(QSize(560, 300)));
+    if (opener) w->move(opener->geometry().center() - w->rect().center());
+    w->show();
+    return w;
+}
+
+}  // namespace trevalon::ui
