@@ -19,7 +19,7 @@ StableHistoryView loadstablehistory(const std::filesystem::path& folder) {
     // The state file holds a year of 2001 or later, so there is always a season to show.
     v.seasons = v.theyear - 2000;
     const std::vector<YearRecord> years = loadrecords<YearRecord>(folder / files::history, v.seasons);
-    v.firstshown = v.seasons < historyrows ? 1 : v.seasons - (historyrows - 1);
+    v.firstshown = v.seasons < stablehistoryseasons ? 1 : v.seasons - (stablehistoryseasons - 1);
     for (int k = v.firstshown; k <= v.seasons; ++k) {
         const YearRecord& y = years[static_cast<std::size_t>(k)];
         HistoryRow& row = v.rows[static_cast<std::size_t>(k - v.firstshown)];

@@ -8,7 +8,7 @@
 
 namespace trevalon {
 
-inline constexpr int historyrows = 10;
+inline constexpr int stablehistoryseasons = 10;
 // Bars are measured in twips, as the window lays them out (15 twips a pixel on a plain screen).
 inline constexpr int twipsperpixel = 15;
 inline constexpr int profitbarleft = 1920;  // the bars' left edge
@@ -33,7 +33,7 @@ struct StableHistoryView {
     int theyear = 0;
     int seasons = 0;      // Y: the number of the current season
     int firstshown = 0;   // the season in row 1
-    std::array<HistoryRow, historyrows> rows{};
+    std::array<HistoryRow, stablehistoryseasons> rows{};
 };
 
 // Reads the season state file for the year and history.dat records 1..Y; a missing or short

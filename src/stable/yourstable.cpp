@@ -100,18 +100,7 @@ const std::array<TreatmentItem, 4> treatmentitems{{
     {"Supreme", "Supreme ($89 per horse/day)"},
 }};
 
-bool stablemenubuilt(StableMenu item) {
-    switch (item) {
-        case StableMenu::mnuNewspaper:
-        case StableMenu::mnuStablehistory:
-            return false;
-        default:
-            return true;
-    }
-}
-
 bool stablemenuenabled(const YourStable& ys, StableMenu item) {
-    if (!stablemenubuilt(item)) return false;
     if (item == StableMenu::History) return ys.History;
     if (item == StableMenu::mnuTimeHorse) return ys.mnuTimeHorse;
     return true;

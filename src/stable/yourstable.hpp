@@ -107,11 +107,7 @@ enum class StableMenu {
     RetiredHorseChanges  // List4 double-click: the retired horse's owner card
 };
 
-// Whether the window an item opens has been built into the game yet; an item whose window
-// is not there stays disabled.
-bool stablemenubuilt(StableMenu item);
-
-// Whether an item is enabled now: built, and for "Horse History" and "Time Horse" a horse picked.
+// Whether an item is enabled now: for "Horse History" and "Time Horse", a horse picked.
 bool stablemenuenabled(const YourStable& ys, StableMenu item);
 
 // The load, in its thirteen steps; reads on past every missing or short file.

@@ -35,9 +35,9 @@ public:
         const int subtop = headingtop + w_.Label1->height() + 6;
         w_.Label2->move((width() - w_.Label2->width()) / 2, subtop);
         const int top = subtop + w_.Label2->height() + 18;
-        const int rowheight = std::clamp((height() - top - margin) / historyrows, 20, 64);
+        const int rowheight = std::clamp((height() - top - margin) / stablehistoryseasons, 20, 64);
         const int barheight = std::max(8, rowheight * 3 / 5);
-        for (int r = 0; r < historyrows; ++r) {
+        for (int r = 0; r < stablehistoryseasons; ++r) {
             const auto i = static_cast<std::size_t>(r);
             const int y = top + r * rowheight;
             const std::int64_t twips = w_.view().rows[i].shpProfit;
@@ -48,7 +48,7 @@ public:
             w_.lblrank[i]->setGeometry(barleft + bar + gap, y, rankroom - gap, rowheight);
         }
         const int linex = barleft + (historylineleft - profitbarleft) / twipsperpixel;
-        w_.Line1->setGeometry(linex, top - 6, 2, historyrows * rowheight + 12);
+        w_.Line1->setGeometry(linex, top - 6, 2, stablehistoryseasons * rowheight + 12);
     }
 
 protected:
@@ -83,7 +83,7 @@ frmStableHistory::frmStableHistory(GameContext& ctx, QWidget* parent) : QMainWin
     Label2 = label(board, "Label2", "QLabel { color: #fff6dc; font-weight: bold; font-size: 17px; }");
     Label1->setText(shown(view_.Label1));
     Label2->setText(shown(view_.Label2));
-    for (std::size_t r = 0; r < historyrows; ++r) {
+    for (std::size_t r = 0; r < stablehistoryseasons; ++r) {
         const int row = static_cast<int>(r) + 1;
         lblProfit[r] = label(board, QString("lblProfit_%1").arg(row),
                              "QLabel { color: #fff6dc; font-weight: bold; font-size: 14px; }");
@@ -104,7 +104,7 @@ frmStableHistory::frmStableHistory(GameContext& ctx, QWidget* parent) : QMainWin
 void frmStableHistory::load() {
     guarded(ctx_, [this] {
         view_ = loadstablehistory(ctx_.folder);
-        for (std::size_t r = 0; r < historyrows; ++r) {
+        for (std::size_t r = 0; r < stablehistoryseasons; ++r) {
             lblProfit[r]->setText(shown(view_.rows[r].lblProfit));
             lblrank[r]->setText(shown(view_.rows[r].lblrank));
         }

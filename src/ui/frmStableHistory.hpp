@@ -22,9 +22,9 @@ public:
     QAction* mnuExit;
     QLabel* Label1;
     QLabel* Label2;
-    std::array<QLabel*, historyrows> lblProfit{};
-    std::array<QFrame*, historyrows> shpProfit{};
-    std::array<QLabel*, historyrows> lblrank{};
+    std::array<QLabel*, stablehistoryseasons> lblProfit{};
+    std::array<QFrame*, stablehistoryseasons> shpProfit{};
+    std::array<QLabel*, stablehistoryseasons> lblrank{};
     QFrame* Line1;
 
     void mnuExit_Click();

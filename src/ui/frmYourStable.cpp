@@ -7,6 +7,8 @@
 #include "ui/frmDoctor.hpp"
 #include "ui/frmHands.hpp"
 #include "ui/frmJockey.hpp"
+#include "ui/frmPaper.hpp"
+#include "ui/frmStableHistory.hpp"
 #include "ui/frmProfitSheet.hpp"
 #include "ui/frmPurchaseequipment.hpp"
 #include "ui/frmPurchasefeed.hpp"
@@ -157,6 +159,11 @@ void frmYourStable::buildmenus() {
     connectdialog<frmSellHorse>(horsesell, StableMenu::horsesell);
     connectdialog<frmBreed>(horsebreed, StableMenu::horsebreed);
     connectdialog<frmDoctor>(mnuCastrate, StableMenu::mnuCastrate);
+    connectdialog<frmStableHistory>(mnuStablehistory, StableMenu::mnuStablehistory);
+    // The newspaper only hides the stable window, as the profit sheet does.
+    connect(mnuNewspaper, &QAction::triggered, this, [this] {
+        if (stablemenuenabled(ys_, StableMenu::mnuNewspaper)) showpaper(ctx_, this);
+    });
 }
 
 template <class W>

@@ -120,11 +120,10 @@ TEST(YourStableWindow, OpensWithTheStableAsTheFilesHoldIt) {
     EXPECT_FALSE(w.History->isEnabled());
     EXPECT_FALSE(w.mnuTimeHorse->isEnabled());
     EXPECT_TRUE(w.Profitsheet->isEnabled());
-    // The dialogs need no pick; items whose windows are not in the game yet are disabled.
+    // The dialogs need no pick.
     for (QAction* a : {w.Hiretrainer, w.Hirejockey, w.Hirehands, w.purchaseequipment, w.purchasestable, w.purchasefeed,
-                       w.horsesell, w.horsebreed, w.mnuCastrate})
+                       w.horsesell, w.horsebreed, w.mnuCastrate, w.mnuNewspaper, w.mnuStablehistory})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {w.mnuNewspaper, w.mnuStablehistory}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(w.Profitsheet->text(), "Pofit/Loss Sheet");
     EXPECT_EQ(w.Supreme->text(), "Supreme ($89 per horse/day)");
     EXPECT_EQ(w.Label25->text(), "Click Here To Retire This Horse");
