@@ -1,4 +1,5 @@
 // Selling a horse, the test track and the doctor.
+#include "records/horsecard.hpp"
 #include "stable/doctor.hpp"
 #include "stable/sellhorse.hpp"
 #include "stable/testtrack.hpp"
@@ -306,11 +307,11 @@ TEST(TestTrack, TheTrialTime) {
         h.stamina = static_cast<std::int16_t>(c.stamina);
         ScriptedRng rng({c.draw1, c.draw2});
         TrialTime t = trialtime(h, rng);
-        EXPECT_EQ(trialtimetext(t.seconds, t.fifths), c.text) << c.raceclass;
+        EXPECT_EQ(besttimetext(t.seconds, t.fifths), c.text) << c.raceclass;
     }
-    EXPECT_EQ(trialtimetext(122, 4), "2: 02.4");
-    EXPECT_EQ(trialtimetext(131, 1), "2: 11.1");
-    EXPECT_EQ(trialtimetext(119, 3), "1: 59.3");
+    EXPECT_EQ(besttimetext(122, 4), "2: 02.4");
+    EXPECT_EQ(besttimetext(131, 1), "2: 11.1");
+    EXPECT_EQ(besttimetext(119, 3), "1: 59.3");
 }
 
 TEST(TestTrack, TheSentencesAtTheirBounds) {

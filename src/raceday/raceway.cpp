@@ -1,5 +1,6 @@
 #include "raceday/raceway.hpp"
 
+#include "data/passfile.hpp"
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
@@ -316,9 +317,7 @@ bool viewpast(Raceway& rw, int i) {
 
 bool horseclick(Raceway& rw, int i) {
     if (i < 0 || i >= raceposts) return false;
-    PassRecord pass;
-    pass.name = padded(rw.horseinrace[static_cast<std::size_t>(i)], 20);
-    saverecords(rw.folder / files::pass, std::vector<PassRecord>{PassRecord{}, pass}, 1);
+    passhorse(rw.folder, rw.horseinrace[static_cast<std::size_t>(i)]);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "records/handover.hpp"
 
+#include "data/passfile.hpp"
 #include "data/commit.hpp"
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
@@ -8,12 +9,8 @@
 namespace trevalon {
 
 HorseHandOver passlistedhorse(const std::filesystem::path& folder, const std::string& text, int record) {
-    PassRecord pass;
-    pass.name = padded(text, 20);
-    FileCommit step(folder);
-    saverecords(folder / files::pass, std::vector<PassRecord>{PassRecord{}, pass}, 1);
-    step.commit();
-    return {pass.name, record};
+    passhorse(folder, text);
+    return {padded(text, 20), record};
 }
 
 }  // namespace trevalon

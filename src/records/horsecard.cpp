@@ -10,15 +10,6 @@
 
 namespace trevalon {
 
-// ---- The hand-over ----
-
-void passhorse(const fs::path& folder, std::string_view name) {
-    PassRecord pass;
-    pass.name = padded(name, 20);
-    saverecords(folder / files::pass, std::vector<PassRecord>{PassRecord{}, pass}, 1);
-}
-
-std::string readpasshorse(const fs::path& folder) { return loadrecords<PassRecord>(folder / files::pass, 1)[1].name; }
 
 int findcardhorse(const std::vector<HorseRecord>& table, const std::string& cardname, int handed) {
     if (handed >= 1 && static_cast<std::size_t>(handed) < table.size() &&

@@ -3,6 +3,7 @@
 // load shows, what its buttons and clicks do to the files, and the pieces the other cards
 // (the owner's card, the retired cards) build from: the hand-over by pass.dat, the history
 // rows, the honours, the best time.
+#include "data/passfile.hpp"
 #include "data/fileio.hpp"
 #include "data/recordfile.hpp"
 #include "data/records.hpp"
@@ -24,10 +25,6 @@ namespace trevalon {
 // record for the retired cards; 0 when it has none). Names are not unique, so the record
 // decides which horse of a name is shown; a name alone is looked up as the cards always have.
 
-// Record 1 of pass.dat: the name left-justified, blank-padded or cut to 20 characters.
-void passhorse(const fs::path& folder, std::string_view name);
-// Record 1 of pass.dat; FileError when the file is missing or short.
-std::string readpasshorse(const fs::path& folder);
 
 // The record the card shows: the handed-over record when it lies within the table and still
 // carries the card's name, else the last record of that name (element 0 when none).

@@ -1,25 +1,15 @@
 #include "records/recordbook.hpp"
 
 #include "data/statefiles.hpp"
+#include "records/horsecard.hpp"
 #include "data/textio.hpp"
 
 namespace trevalon {
 
 namespace {
 
-// A record time is written as a horse's best time is on its card: "2:" and the seconds past
-// two minutes as two digits, or "1:" and the seconds past one minute with their sign position;
-// then the fifths.
-std::string recordtime(int s, int f) {
-    std::string text;
-    if (s >= 120) {
-        const int r = s - 120;
-        text = "2:" + (r <= 9 ? " 0" + std::to_string(r) : signednumber(r));
-    } else {
-        text = "1:" + signednumber(s - 60);
-    }
-    return text + (f >= 1 && f <= 4 ? "." + std::to_string(f) : ".0");
-}
+// A record time is written as a horse's best time is on its card.
+std::string recordtime(int s, int f) { return besttimetext(s, f); }
 
 std::string recordday(const RecordHolder& h) { return "Day" + signednumber(h.day) + " Year" + signednumber(h.year); }
 

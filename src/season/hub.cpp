@@ -1,5 +1,6 @@
 #include "season/hub.hpp"
 
+#include "data/passfile.hpp"
 #include "data/commit.hpp"
 
 #include "data/errors.hpp"
@@ -223,9 +224,7 @@ bool hubraceclick(Hub& hub, int list, int row) {
     if (list < 0 || list >= racesperday || row < 0 || row >= postsperrace) return false;
     const std::string& text = hub.controls.view.rows[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
     if (trimmed(text).empty()) return false;
-    PassRecord pass;
-    pass.name = padded(text, 20);
-    saverecords(hub.folder / files::pass, std::vector<PassRecord>{PassRecord{}, pass}, 1);
+    passhorse(hub.folder, text);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "stable/breeding.hpp"
 
+#include "data/passfile.hpp"
 #include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
@@ -282,12 +283,9 @@ std::string handoverretired(Breeding& b, int row) {
     if (row < 0 || row >= static_cast<int>(b.page.size())) return {};
     const int r = b.page[static_cast<std::size_t>(row)].retired;
     if (!validretired(b, r)) return {};
-    std::vector<PassRecord> pass(2);
-    pass[1].name = b.retired[static_cast<std::size_t>(r)].name;
-    FileCommit step(b.folder);
-    saverecords(b.folder / files::pass, pass);
-    step.commit();
-    return pass[1].name;
+    const std::string& name = b.retired[static_cast<std::size_t>(r)].name;
+    passhorse(b.folder, name);
+    return name;
 }
 
 }  // namespace trevalon

@@ -1,5 +1,7 @@
 #include "stable/testtrack.hpp"
 
+#include "data/passfile.hpp"
+#include "records/horsecard.hpp"
 #include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/gamefiles.hpp"
@@ -13,7 +15,7 @@ void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord) {
     t = TestTrack{};
     t.folder = folder;
     t.state = readstatefile(folder);
-    t.passname = readrecord<PassRecord>(folder / files::pass, 1).name;
+    t.passname = readpasshorse(folder);
     t.horses = loadrecords<HorseRecord>(folder / files::horses, t.state.numhorses);
     const int n = t.state.numhorses;
     if (horserecord >= 1 && horserecord <= n && t.horses[static_cast<std::size_t>(horserecord)].name == t.passname) {
@@ -43,17 +45,6 @@ TrialTime trialtime(const HorseRecord& h, Rng& rng) {
     t.seconds = static_cast<int>(s);
     t.fifths = rng.uniform(0, 4);
     return t;
-}
-
-std::string trialtimetext(int seconds, int fifths) {
-    std::string out;
-    if (seconds >= 120) {
-        const int over = seconds - 120;
-        out = "2:" + (over >= 0 && over < 10 ? " 0" + std::to_string(over) : signednumber(over));
-    } else {
-        out = "1:" + signednumber(seconds - 60);
-    }
-    return out + "." + std::to_string(fifths);
 }
 
 std::string accelerationsentence(int a) {
@@ -97,7 +88,7 @@ std::string testrun(TestTrack& t, Rng& rng) {
         note = testruncostnote;
     }
     const TrialTime time = trialtime(h, rng);
-    t.Label3 = trialtimetext(time.seconds, time.fifths);
+    t.Label3 = besttimetext(time.seconds, time.fifths);
     saverecords(t.folder / files::stables, t.stables, t.state.numstables);
     step.commit();
     t.Label5 = "Trainer comments - " + accelerationsentence(h.acceleration) + speedsentence(h.speed);

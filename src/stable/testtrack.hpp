@@ -43,8 +43,6 @@ struct TrialTime {
 // stamina below 50, three for a trotter, then 0..2 seconds and the fifths drawn.
 TrialTime trialtime(const HorseRecord& h, Rng& rng);
 
-// A time as the horse cards write a best time: "1: 45.3", "2: 01.0", "2: 12.4".
-std::string trialtimetext(int seconds, int fifths);
 
 // The two sentences of the comment.
 std::string accelerationsentence(int acceleration);

@@ -301,10 +301,5 @@ void readhorseswhole(YourStable& ys) {
     ys.horsesread = true;
 }
 
-void passhorse(const std::filesystem::path& folder, const std::string& name20) {
-    PassRecord pass;
-    pass.name = padded(name20, 20);
-    saverecords(folder / files::pass, std::vector<PassRecord>{PassRecord{}, pass}, 1);
-}
 
 }  // namespace trevalon

@@ -1,6 +1,7 @@
 #pragma once
 // The player's stable window without its window: the load, the picked horse, the day view,
 // the treatment choice and the save at "Exit". The window only binds controls to what is here.
+#include "data/passfile.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
 #include "season/world.hpp"
@@ -144,8 +145,6 @@ void saveyourstable(YourStable& ys);
 // whole, both are read again, a FileError when they still cannot be.
 void readhorseswhole(YourStable& ys);
 
-// Hands a horse on to a card: its 20-character name as record 1 of pass.dat.
-void passhorse(const std::filesystem::path& folder, const std::string& name20);
 
 // The type word: "Colt", "Filly", "Horse", "Gelding" or "Mare".
 std::string typeword(const HorseRecord& h);

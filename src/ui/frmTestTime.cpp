@@ -1,5 +1,6 @@
 #include "ui/frmTestTime.hpp"
 
+#include "data/passfile.hpp"
 #include "data/commit.hpp"
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
@@ -85,11 +86,7 @@ void frmTestTime::mnuReturn_Click() { openyourstable(ctx_, this); }
 
 void opentesttime(GameContext& ctx, QWidget* current, const std::string& name20, int horserecord) {
     guarded(ctx, [&] {
-        std::vector<PassRecord> pass(2);
-        pass[1].name = padded(name20, 20);
-        FileCommit step(ctx.folder);
-        saverecords(ctx.folder / files::pass, pass);
-        step.commit();
+        passhorse(ctx.folder, name20);
     });
     if (ctx.ended) return;
     auto* w = new frmTestTime(ctx, horserecord);
