@@ -143,3 +143,14 @@ TEST(HandEntry, AnEntryFileThatCannotBeReadIsAnErrorAndNothingIsWritten) {
     EXPECT_THROW(handentry(e.ys, d, 0, 5, {}), FileError);
     EXPECT_EQ(e.f.snapshot(), before);
 }
+
+TEST(HandEntry, TheCurrentDayCountsAsRacedOnceARaceOfItIsSettled) {
+    Entering e(1, 30);
+    EXPECT_FALSE(handentryday(e.ys).currentdayraced);
+    RaceDayProgress other{29, 2001, 4, {}};
+    writeracedayprogress(e.f.path(), other);
+    EXPECT_FALSE(handentryday(e.ys).currentdayraced) << "another day's progress says nothing of this one";
+    writeracedayprogress(e.f.path(), RaceDayProgress{30, 2001, 2, {}});
+    ASSERT_TRUE(handentryday(e.ys).currentdayraced);
+    EXPECT_EQ(handentryrefusal(e.ys, 6, 4, handentryday(e.ys)), pastdaymessage);
+}

@@ -8,7 +8,11 @@
 
 namespace trevalon {
 
-HandEntryDay handentryday(const YourStable&) { return HandEntryDay{}; }
+HandEntryDay handentryday(const YourStable& ys) {
+    HandEntryDay day;
+    day.currentdayraced = racedaybegun(ys.folder, ys.world.state);
+    return day;
+}
 
 std::string handentryrefusal(const YourStable& ys, int list, int row, HandEntryDay day) {
     if (list < 0 || list >= racesperday || row < 0 || row >= postsperrace) return takenslotmessage;

@@ -30,9 +30,8 @@ struct HandEntryDay {
     bool currentdayraced = false;
 };
 
-// The race day's progress of the current day as the stable window finds it. The stable window
-// is only reached from the hub, before "Go To Races/Advance" starts the day, and a race day is
-// run through to its day end once it is begun, so the day has not begun to race.
+// The race day's progress of the current day as the stable window finds it: a day a crash cut
+// off after its first races has begun (raceday.ddd). A damaged progress file is a FileError.
 HandEntryDay handentryday(const YourStable& ys);
 
 // The refusal for a click on row `row` of race list `list` (0..11), or "" when the horse may
