@@ -1,4 +1,5 @@
 #include "ui/Kestmoor.hpp"
+#include "ui/frmYourStable.hpp"
 #include "ui/frmHands.hpp"
 #include "ui/frmJockey.hpp"
 #include "ui/frmTrainer.hpp"
@@ -64,6 +65,16 @@ void fitsonthescreen(QWidget* window) {
                                         << child->objectName().toStdString() << " at " << r.x() << "," << r.y()
                                         << " " << r.width() << "x" << r.height();
     }
+}
+
+// The one window of the kind on the screen, once the window before it has gone.
+template <class W>
+W* shown() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
+    return nullptr;
 }
 
 void pickrow(QListWidget* list, int row) {
@@ -296,8 +307,15 @@ TEST(StaffWindows, OnDayOneOfANewGameTheAuctionWantsATrainerUntilOneIsHired) {
     EXPECT_EQ(f.snapshot(), before) << "the refusal changes nothing";
     EXPECT_TRUE(hub->isVisible());
 
-    // The stable window's "Hire Trainer": the first free trainer is hired and the way out taken.
-    auto* trainers = ui::openwindow<ui::frmTrainer>(g.ctx, hub);
+    // Through the stable window's "Hire Trainer": the first free trainer is hired and the way
+    // out taken, back to the stable window, which shows him.
+    ASSERT_TRUE(hub->Yourstable->isEnabled());
+    hub->Yourstable->trigger();
+    auto* stable = shown<ui::frmYourStable>();
+    ASSERT_NE(stable, nullptr);
+    ASSERT_TRUE(stable->Hiretrainer->isEnabled());
+    stable->Hiretrainer->trigger();
+    auto* trainers = shown<ui::frmTrainer>();
     ASSERT_NE(trainers, nullptr);
     int row = -1;
     for (int page = 0; page < 5 && row < 0; ++page) {
@@ -306,10 +324,16 @@ TEST(StaffWindows, OnDayOneOfANewGameTheAuctionWantsATrainerUntilOneIsHired) {
         if (row < 0) QTest::mouseClick(trainers->cmdNext40, Qt::LeftButton);
     }
     ASSERT_GE(row, 0);
+    const std::string hired = trainers->lstjockey->item(row)->text().toStdString();
     pickrow(trainers->lstjockey, row);
     QTest::mouseClick(trainers->cmdHire, Qt::LeftButton);
     EXPECT_EQ(g.dialogs.messages.back(), "This Trainer is now contracted to your stable!");
     trainers->mnuExit->trigger();
+    stable = shown<ui::frmYourStable>();
+    ASSERT_NE(stable, nullptr);
+    EXPECT_EQ(stable->lblTrainer->text().trimmed().toStdString(), QString::fromStdString(hired).trimmed().toStdString());
+    stable->ExitStable->trigger();
+    ASSERT_NE(shown<ui::Kestmoor>(), nullptr);
     ASSERT_TRUE(g.dialogs.criticals.empty());
 
     g.dialogs.messages.clear();
