@@ -90,6 +90,28 @@ TEST(MainWindow, OpensWithItsControlsAndNothingPosted) {
     EXPECT_TRUE(r.dialogs.criticals.empty());
 }
 
+TEST(MainWindow, ADayACrashCutOffOpensWithItsSettledRacesAndPostsTheFirstNotYetRun) {
+    GameFolder f;
+    RacewayDay day;
+    day.writeto(f.path());
+    // Races 1 and 2 of the day were settled before the game stopped.
+    RaceDayProgress settled;
+    settled.day = day.day;
+    settled.year = 2001;
+    settled.lastrace = 2;
+    settled.viewpast[0] = settled.viewpast[1] = true;
+    writeracedayprogress(f.path(), settled);
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    EXPECT_TRUE(m.lblviewpast[0]->isVisible());
+    EXPECT_TRUE(m.lblviewpast[1]->isVisible());
+    EXPECT_FALSE(m.lblviewpast[2]->isVisible());
+    click(m.Showhorses);  // watched, so the press stops at the posting
+    click(m.Command3);
+    EXPECT_EQ(m.Label12->text(), "3") << "the first press posts the first race not yet settled";
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+}
+
 TEST(MainWindow, AMissingFileEndsTheGameWithABox) {
     GameFolder f;
     RacewayDay{}.writeto(f.path());
