@@ -355,7 +355,7 @@ TEST(BrokenFiles, DayViewShowsWhatItCanAndEntriesNameTheFile) {
     auto entrieswith = [](std::vector<int> numbers) {
         return [numbers](const fs::path& folder) {
             std::string bytes;
-            for (int n : numbers) bytes += " " + std::to_string(n) + " \r\n";
+            for (int n : numbers) bytes.append(" ").append(std::to_string(n)).append(" \r\n");
             writefileatomic(folder / entryname(11), bytes);
         };
     };

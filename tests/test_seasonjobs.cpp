@@ -90,7 +90,11 @@ struct Season {
 
 std::string numberlines(const std::vector<int>& v) {
     std::string out;
-    for (int n : v) out += (n < 0 ? "" : " ") + std::to_string(n) + " \r\n";
+    for (int n : v) {
+        if (n >= 0) out += ' ';
+        out += std::to_string(n);
+        out += " \r\n";
+    }
     return out;
 }
 
@@ -567,7 +571,7 @@ TEST(HeatFinishers, EachHeatListsItsPlacesTheGroupsFirstWinnerStartingTheFile) {
     const Write writes[] = {{50, 1, true}, {50, 2, true}, {50, 3, false}, {51, 1, true}, {51, 2, true}, {55, 1, false},
                             {91, 1, true}, {91, 5, true}, {91, 6, false}, {92, 1, true}, {96, 1, false}, {0, 1, false}};
     for (const Write& w : writes) {
-        const std::string name = name20("N" + std::to_string(w.code) + "-" + std::to_string(w.place));
+        const std::string name = name20(std::string("N").append(std::to_string(w.code)).append("-").append(std::to_string(w.place)));
         EXPECT_EQ(writeheatfinisher(f.path(), w.code, w.place, w.place + 10 * (w.code % 10), name), w.written)
             << w.code << " place " << w.place;
     }
