@@ -215,7 +215,7 @@ TEST(ComputerEntries, FixtureWorldGoesIntoTheFirstFittingFreeRaceOfTheWindow) {
     std::vector<std::string> shown;
     computerentries(f.path(), w, rng, [&](const std::string& s) { shown.push_back(s); });
 
-    EXPECT_EQ(rng.used(), 30u) << "one draw for every horse record";
+    EXPECT_EQ(rng.used(), 29u) << "one draw for every horse, none for the free slot 8";
     EXPECT_EQ(shown, (std::vector<std::string>{"", "DONE"}));
 
     Entries e11 = readentries(f.path(), 11);
