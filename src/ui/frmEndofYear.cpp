@@ -13,7 +13,7 @@ namespace trevalon::ui {
 namespace {
 
 // The least room the year end needs at the theme's full size.
-const QSize designsize(1476, 990);
+const QSize designsize(1476, 880);
 
 // The longest row a list shows: a place and a 25-character name.
 constexpr int rowchars = 30;
@@ -33,7 +33,7 @@ QListWidget* moneylist(const Theme& look, const char* name) {
     const QFontMetrics fm(l->font());
     l->setMinimumWidth(std::min(look.px(230), fm.horizontalAdvance(QString(rowchars, 'x')) + 2 * l->frameWidth() + 12));
     // Heading and twenty rows without scrolling; the ranking of every stable scrolls.
-    l->setMinimumHeight(21 * (fm.lineSpacing() + 3) + 2 * l->frameWidth() + 8);
+    l->setMinimumHeight(21 * (fm.lineSpacing() + 1) + 2 * l->frameWidth() + 8);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }

@@ -70,6 +70,13 @@ TEST_P(OnScreen, TheEndOfTheYearFits) {
     ui::frmEndofYear eoy(ctx);
     eoy.load();
     EXPECT_EQ(trevalon::testing::unfitcontrols(eoy, ctx.screen), Unfit{});
+    // Each top twenty shows its heading and its twenty rows whole; only the ranking scrolls.
+    for (QListWidget* l : {eoy.lst2yearolds, eoy.lst3yearolds, eoy.lst4yearolds, eoy.List3, eoy.List2, eoy.List1,
+                           eoy.lsttrainers, eoy.lstjockeys, eoy.lststables}) {
+        ASSERT_EQ(l->count(), 21) << l->objectName().toStdString();
+        const QRect last = l->visualItemRect(l->item(20));
+        EXPECT_TRUE(l->viewport()->rect().contains(last)) << l->objectName().toStdString();
+    }
 }
 
 TEST_P(OnScreen, TheChartFits) {
