@@ -19,6 +19,8 @@
 #include "season/world.hpp"
 #include "scratchfolder.hpp"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -34,6 +36,14 @@
 namespace seasonplay {
 
 namespace fs = std::filesystem;
+
+// The seeds every played-season test runs with: a fault one seed's season never meets may
+// still hide from one, not from all of them together.
+inline const std::vector<std::uint64_t> seeds{5, 7, 11};
+
+inline std::string seedname(const ::testing::TestParamInfo<std::uint64_t>& info) {
+    return "seed" + std::to_string(info.param);
+}
 
 // Played seasons want a folder where the record files' waits for the disk cost nothing.
 class SeasonFolder : public trevalon::testing::ScratchFolder {

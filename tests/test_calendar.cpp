@@ -28,7 +28,11 @@ protected:
 
 std::string lines(const std::vector<int>& numbers) {
     std::string s;
-    for (int n : numbers) s += (n < 0 ? "" : " ") + std::to_string(n) + " \r\n";
+    for (int n : numbers) {
+        if (n >= 0) s += ' ';
+        s += std::to_string(n);
+        s += " \r\n";
+    }
     return s;
 }
 

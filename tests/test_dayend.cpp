@@ -18,7 +18,11 @@ namespace {
 
 std::string numberlines(const std::vector<int>& numbers) {
     std::string s;
-    for (int n : numbers) s += (n < 0 ? "" : " ") + std::to_string(n) + " \r\n";
+    for (int n : numbers) {
+        if (n >= 0) s += ' ';
+        s += std::to_string(n);
+        s += " \r\n";
+    }
     return s;
 }
 

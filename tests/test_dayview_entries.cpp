@@ -215,7 +215,7 @@ TEST(ComputerEntries, FixtureWorldGoesIntoTheFirstFittingFreeRaceOfTheWindow) {
     std::vector<std::string> shown;
     computerentries(f.path(), w, rng, [&](const std::string& s) { shown.push_back(s); });
 
-    EXPECT_EQ(rng.used(), 30u) << "one draw for every horse record";
+    EXPECT_EQ(rng.used(), 29u) << "one draw for every horse, none for the free slot 8";
     EXPECT_EQ(shown, (std::vector<std::string>{"", "DONE"}));
 
     Entries e11 = readentries(f.path(), 11);
@@ -355,7 +355,7 @@ TEST(BrokenFiles, DayViewShowsWhatItCanAndEntriesNameTheFile) {
     auto entrieswith = [](std::vector<int> numbers) {
         return [numbers](const fs::path& folder) {
             std::string bytes;
-            for (int n : numbers) bytes += " " + std::to_string(n) + " \r\n";
+            for (int n : numbers) bytes.append(" ").append(std::to_string(n)).append(" \r\n");
             writefileatomic(folder / entryname(11), bytes);
         };
     };

@@ -712,3 +712,43 @@ TEST(RunNewGame, HorseNameThatCannotNameAFileIsAMessage) {
     EXPECT_NE(dialogs.messages[0].find("mhname.txt"), std::string::npos) << dialogs.messages[0];
     EXPECT_EQ(snapshot(g.folder.path()), before);
 }
+
+TEST(RunNewGame, ANameOfBlanksAloneIsNoNameAndChangesNothing) {
+    EarlierGame g;
+    for (const char* blanks : {" ", "   ", "                         "}) {
+        RecordingDialogs dialogs;
+        dialogs.answers = {std::string(blanks)};
+        Rng rng(2);
+        EXPECT_FALSE(runnewgame(g.folder.path(), dialogs, rng, noprogress)) << '"' << blanks << '"';
+        EXPECT_EQ(dialogs.prompts.size(), 1u);
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(snapshot(g.folder.path()), g.files);
+        Rng direct(2);
+        EXPECT_THROW(createnewgame(g.folder.path(), blanks, direct, noprogress), std::invalid_argument);
+        EXPECT_EQ(snapshot(g.folder.path()), g.files);
+    }
+}
+
+TEST(RunNewGame, TheNameBoxTakesTheTwentyFiveCharactersStableDatKeeps) {
+    struct Typed {
+        std::string typed;     // UTF-8, as the player types it
+        std::string kept;      // Windows-1252, as the state file and stable 1 keep it
+    };
+    const Typed cases[] = {
+        {std::string(300, 'K'), std::string(25, 'K')},
+        {"Kestmoor Farms and Stables of the North", "Kestmoor Farms and Stable"},
+        {"Caf\xC3\xA9 Royale Racing Stables Ltd", "Caf\xE9 Royale Racing Stable"},
+        {"Exactly twenty-five chars", "Exactly twenty-five chars"},
+    };
+    for (const Typed& c : cases) {
+        GameFolder f;
+        newgametest::writenamelists(f.path());
+        RecordingDialogs dialogs;
+        dialogs.answers = {c.typed};
+        Rng rng(2);
+        ASSERT_TRUE(runnewgame(f.path(), dialogs, rng, noprogress)) << c.typed;
+        EXPECT_EQ(dialogs.limits, std::vector<std::size_t>{25});
+        EXPECT_EQ(readstatefile(f.path()).stablename, c.kept);
+        EXPECT_EQ(readrecord<StableRecord>(f.path() / files::stables, 1).name, padded(c.kept, 25));
+    }
+}

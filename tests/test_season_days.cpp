@@ -29,11 +29,13 @@ std::map<std::string, std::vector<HistoryLine>> historiesof(const fs::path& fold
     return out;
 }
 
-TEST(SeasonDays, ThirtyDaysFromANewGameKeepEveryFileWholeAndEveryStartCounted) {
+class SeasonDays : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SeasonDays, ThirtyDaysFromANewGameKeepEveryFileWholeAndEveryStartCounted) {
     SeasonFolder game;
     const fs::path& folder = game.path();
     Rng rng;
-    rng.seed(fixedseed);
+    rng.seed(GetParam());
     seasonplay::newgame(folder, rng);
     // The month is played with day 1's auction recorded as held, so that the new game's free
     // slots stay free and the checks on them below have slots to check; the auction itself is
@@ -152,7 +154,9 @@ TEST(SeasonDays, ThirtyDaysFromANewGameKeepEveryFileWholeAndEveryStartCounted) {
     EXPECT_FALSE(freeslotsseen.empty());
 }
 
-TEST(SeasonDays, OneSeedPlaysToTheSameFolderByteForByte) {
+INSTANTIATE_TEST_SUITE_P(Seeds, SeasonDays, ::testing::ValuesIn(seasonplay::seeds), seasonplay::seedname);
+
+TEST(SeasonDaysSeeded, OneSeedPlaysToTheSameFolderByteForByte) {
     auto play = [](const fs::path& folder, std::uint64_t seed, int days) {
         Rng rng;
         rng.seed(seed);

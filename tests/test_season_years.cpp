@@ -19,7 +19,6 @@ namespace {
 using namespace trevalon;
 using seasonplay::SeasonFolder;
 
-constexpr std::uint64_t fixedseed = 5;
 constexpr int seasons = 10;
 
 std::vector<HorseRecord> loadhorses(const fs::path& folder, int count) {
@@ -126,7 +125,8 @@ const std::vector<Series>& allseries() {
 
 // On day 199, before the close clears the marks: every heat and every final of the season
 // was run with horses that qualified for it. Returns how many finals were run.
-int checkseries(const fs::path& folder, const std::vector<HorseRecord>& horses) {
+// `posts` holds the entries of each final's day as the day began.
+int checkseries(const fs::path& folder, const std::vector<HorseRecord>& horses, const std::map<int, Entries>& posts) {
     const auto races = seasonraces(folder, horses);
     std::map<std::string, const HorseRecord*> byname;
     for (std::size_t i = 1; i < horses.size(); ++i)
@@ -165,9 +165,20 @@ int checkseries(const fs::path& folder, const std::vector<HorseRecord>& horses) 
                 if (place <= s.places) tothefinal.insert(name);
             }
         }
+        // One horse, one race a day: a horse through to the final that is posted in another race
+        // of the final's day (an invitation) leaves its place to the next finalist.
+        std::set<std::string> elsewhere;
+        if (auto day = posts.find(s.finalday); day != posts.end())
+            for (int slot = 1; slot <= racesperday; ++slot)
+                if (slot != s.finalslot)
+                    for (int h : day->second[static_cast<std::size_t>(slot - 1)])
+                        if (h > 0 && h <= numhorses) elsewhere.insert(seasonplay::padded20(horses[static_cast<std::size_t>(h)].name));
+        std::set<std::string> expected, passedover;
+        for (const std::string& name : tothefinal) (elsewhere.count(name) ? passedover : expected).insert(name);
+
         auto fin = races.find({s.finalday, s.finalslot});
-        // Seven or more through to the final make a field that must be raced.
-        if (tothefinal.size() >= 7) {
+        // Seven or more through to the final and free to start make a field that must be raced.
+        if (expected.size() >= 7) {
             EXPECT_NE(fin, races.end()) << "the final of day " << s.finalday << " was not run with "
                                         << tothefinal.size() << " horses through";
         }
@@ -178,18 +189,27 @@ int checkseries(const fs::path& folder, const std::vector<HorseRecord>& horses) 
             finalists.insert(name);
             EXPECT_TRUE(qualified(name, true)) << name << " ran the final of day " << s.finalday << " without qualifying";
         }
+        for (const std::string& name : finalists)
+            EXPECT_EQ(elsewhere.count(name), 0u) << name << " started in the final and another race of day " << s.finalday;
         if (allheatsrun) {
-            EXPECT_EQ(finalists, tothefinal) << "the final's field is not the heats' first " << s.places;
+            for (const std::string& name : expected)
+                EXPECT_EQ(finalists.count(name), 1u) << name << " was through to the final but did not start in it";
+            EXPECT_LE(finalists.size(), expected.size() + passedover.size()) << "the final took more than the heats sent";
+            if (passedover.empty()) {
+                EXPECT_EQ(finalists, tothefinal) << "the final's field is not the heats' first " << s.places;
+            }
         }
     }
     return finalsrun;
 }
 
-TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
+class SeasonYears : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     SeasonFolder game;
     const fs::path& folder = game.path();
     Rng rng;
-    rng.seed(fixedseed);
+    rng.seed(GetParam());
     seasonplay::newgame(folder, rng);
 
     SeasonState state = readstatefile(folder);
@@ -200,6 +220,7 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     std::vector<std::int64_t> journals;
     std::vector<int> finalsrun;
     std::vector<int> racing;  // horses that started in each season
+    std::map<int, Entries> finaldays;
     long startschecked = 0;
     int newhorses = 0;        // brought by this season's auction
 
@@ -219,7 +240,8 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
         }
 
         if (day == yearendday) {
-            finalsrun.push_back(checkseries(folder, horses));
+            finalsrun.push_back(checkseries(folder, horses, finaldays));
+            finaldays.clear();
             racing.push_back(static_cast<int>(std::count_if(horses.begin() + 1, horses.end(),
                                                             [](const HorseRecord& h) { return h.races > 0; })));
             // The season's starts are still counted on a free slot only if it raced.
@@ -275,6 +297,8 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
         }
 
         const Entries entries = readentries(folder, day, state.numhorses);
+        for (const Series& s : allseries())
+            if (s.finalday == day) finaldays[day] = entries;
         NextDay next = playnextday(folder, rng, generatorseeder);
         ASSERT_TRUE(next.raced) << (next.messages.empty() ? "" : next.messages.back());
 
@@ -332,5 +356,7 @@ TEST(SeasonYears, TenSeasonsFromANewGameKeepTheirFilesCapacitiesAndSeries) {
     for (std::size_t k = 0; k < journals.size(); ++k)
         EXPECT_LE(journals[k], static_cast<std::int64_t>(journalcap + journalchunk) + (4 << 20)) << "the journal after season " << k + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeasonYears, ::testing::ValuesIn(seasonplay::seeds), seasonplay::seedname);
 
 }  // namespace

@@ -90,7 +90,11 @@ struct Season {
 
 std::string numberlines(const std::vector<int>& v) {
     std::string out;
-    for (int n : v) out += (n < 0 ? "" : " ") + std::to_string(n) + " \r\n";
+    for (int n : v) {
+        if (n >= 0) out += ' ';
+        out += std::to_string(n);
+        out += " \r\n";
+    }
     return out;
 }
 
@@ -567,7 +571,7 @@ TEST(HeatFinishers, EachHeatListsItsPlacesTheGroupsFirstWinnerStartingTheFile) {
     const Write writes[] = {{50, 1, true}, {50, 2, true}, {50, 3, false}, {51, 1, true}, {51, 2, true}, {55, 1, false},
                             {91, 1, true}, {91, 5, true}, {91, 6, false}, {92, 1, true}, {96, 1, false}, {0, 1, false}};
     for (const Write& w : writes) {
-        const std::string name = name20("N" + std::to_string(w.code) + "-" + std::to_string(w.place));
+        const std::string name = name20(std::string("N").append(std::to_string(w.code)).append("-").append(std::to_string(w.place)));
         EXPECT_EQ(writeheatfinisher(f.path(), w.code, w.place, w.place + 10 * (w.code % 10), name), w.written)
             << w.code << " place " << w.place;
     }
@@ -795,4 +799,91 @@ TEST(FillPacingFinals, AHeatGroupNotRunOnDay190MakesNoFinalistsOfTheDay170Qualif
     EXPECT_EQ(stored[3].seriesentry, 10);
     EXPECT_EQ(stored[23].seriesentry, 2);
     EXPECT_EQ(stored[13].seriesentry, 20);
+}
+
+// ---------------------------------------------------------------------------------------
+// One horse, one race a day: every draw that posts horses passes over one already posted on
+// that day in another race and takes the next horse in its order.
+
+TEST(OneRaceADay, OnDay198AVeteransClubInviteeLeavesItsPlaceInThePacingFinalToTheNextFinalist) {
+    std::vector<HorseRecord> hs(14, horse(pacer, 5));
+    hs[0].careerprize = 5000;  // the richest in points of all, and modest enough for the Veterans Club
+    hs[0].points = 100;
+    for (int k = 11; k <= 13; ++k) {
+        hs[static_cast<std::size_t>(k)].careerprize = 5000;
+        hs[static_cast<std::size_t>(k)].points = static_cast<std::int16_t>(50 - k);
+    }
+    hs[10].seriesentry = pacingseriesfinalist;  // the eleventh finalist, first to wait
+    Season s(hs);
+    s.run(190);
+    const std::vector<int> veterans = padto({1, 12, 13, 14}, 10);
+    EXPECT_EQ(s.read("invite 198.ddd"), numberlines(veterans));
+    // The pacing series heats of day 190 send Horse 1 to Horse 10 to the final.
+    for (int code = 50; code <= 54; ++code)
+        for (int place = 1; place <= 2; ++place)
+            writeheatfinisher(s.path(), code, place, 0, name20("Horse " + std::to_string(2 * (code - 50) + place)));
+    for (int load = 1; load <= 2; ++load) {
+        SeasonJobsResult r = s.run(191);
+        EXPECT_TRUE(r.failures.empty());
+        const Entries e = s.entries(198);
+        EXPECT_EQ(slotof(e, 5), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << load;
+        EXPECT_EQ(slotof(e, 9), veterans) << load;
+        int starts = 0;
+        for (const auto& race : e) starts += static_cast<int>(std::count(race.begin(), race.end(), 1));
+        EXPECT_EQ(starts, 1) << load;
+    }
+}
+
+TEST(OneRaceADay, AnInvitationPassesOverAHorsePostedInAnotherRaceAndKeepsItsOwnFieldOnReload) {
+    std::vector<HorseRecord> hs(12, horse(pacer, 3));
+    for (std::size_t k = 0; k < hs.size(); ++k) {
+        hs[k].careerwins = 0;
+        hs[k].careerprize = static_cast<std::int32_t>(1000 * (20 - k));
+    }
+    hs[0].owner = playerstable;
+    Season s(hs);
+    Entries day9{};
+    day9[1][0] = 1;  // a computer entry of an earlier day
+    writeentries(s.path(), 9, day9);
+    for (int load = 1; load <= 2; ++load) {
+        SeasonJobsResult r = s.run(2);
+        EXPECT_TRUE(r.failures.empty());
+        const std::vector<int> invited{2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        EXPECT_EQ(s.read("invite 9.ddd"), numberlines(invited)) << load;
+        const Entries e = s.entries(9);
+        EXPECT_EQ(slotof(e, 6), invited) << load;
+        EXPECT_EQ(slotof(e, 2), padto({1}, 10)) << load;
+        // Not invited, so no news of an invitation for the player's horse.
+        EXPECT_EQ(r.newsflag, 0);
+    }
+}
+
+TEST(OneRaceADay, AFinisherPostedInAnotherRaceIsPassedOverForTheNextOnTheList) {
+    Season s(std::vector<HorseRecord>(12, horse(pacer, 3)));
+    Entries day38{};
+    day38[0][4] = 3;
+    writeentries(s.path(), 38, day38);
+    s.folder.write("pacing1.ddd", numberlines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    for (int load = 1; load <= 2; ++load) {
+        SeasonJobsResult r = s.run(31);
+        EXPECT_TRUE(r.failures.empty());
+        const std::vector<int> copied{1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+        EXPECT_EQ(s.read("invite 38.ddd"), numberlines(copied)) << load;
+        EXPECT_EQ(slotof(s.entries(38), 6), copied) << load;
+        EXPECT_EQ(slotof(s.entries(38), 1), padto({0, 0, 0, 0, 3}, 10)) << load;
+    }
+}
+
+TEST(OneRaceADay, AQualifierPostedInAnotherRaceOfDay190KeepsItsHonourButNotAHeat) {
+    std::vector<HorseRecord> hs(3, horse(pacer, 2));
+    for (HorseRecord& h : hs) h.seriesentry = babypacerqualified;
+    Season s(hs);
+    Entries day190{};
+    day190[10][0] = 2;
+    writeentries(s.path(), 190, day190);
+    s.run(183);
+    const Entries e = s.entries(190);
+    EXPECT_EQ(slotof(e, 1), padto({1, 3}, 10));
+    EXPECT_EQ(slotof(e, 11), padto({2}, 10));
+    EXPECT_NE(s.read(files::honours).find(name20("Horse 2")), std::string::npos);
 }

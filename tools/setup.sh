@@ -2,11 +2,15 @@
 # Installs what a fresh Debian 12 machine lacks, builds the game, then plays it or tests it.
 #   bash tools/setup.sh play   - starts the game in the default game folder
 #   bash tools/setup.sh test   - runs every test
+# Under CI (CI=true) every warning is an error.
 set -euo pipefail
 what="${1:-play}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+# The tests' side also builds the game with Clang (.ci/run does), so a fault one compiler
+# misses the other can catch.
+[ "$what" = test ] && packages+=(clang)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,9 +23,11 @@ if [ "${#missing[@]}" -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 build="$here/build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREVALON_WERROR="$werror"
+cmake --build "$build" -j "$(nproc)"
 
 case "$what" in
     play)

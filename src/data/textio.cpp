@@ -11,8 +11,9 @@ namespace trevalon {
 std::string numberitem(std::int64_t value) { return signednumber(value) + " "; }
 
 std::string signednumber(std::int64_t value) {
-    if (value < 0) return std::to_string(value);
-    return " " + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(text.begin(), ' ');
+    return text;
 }
 
 std::string realnumber(double value) {

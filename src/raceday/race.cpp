@@ -367,14 +367,14 @@ void Race::readfield() {
 // The tests run over the whole field without a branch; that is what makes them cheap.
 bool Race::anyinlane(int lane, const int* at, int above, int below) const {
     int hit = 0;
-    for (std::size_t i = 0; i < fieldsize; ++i) hit |= (lanes_[i] == lane) & (at[i] > above) & (at[i] < below);
+    for (std::size_t i = 0; i < fieldsize; ++i) hit |= int{lanes_[i] == lane} & int{at[i] > above} & int{at[i] < below};
     return hit != 0;
 }
 
 bool Race::anyinlane(int lane, int topabove, int topbelow, int leftabove) const {
     int hit = 0;
     for (std::size_t i = 0; i < fieldsize; ++i)
-        hit |= (lanes_[i] == lane) & (tops_[i] > topabove) & (tops_[i] < topbelow) & (lefts_[i] > leftabove);
+        hit |= int{lanes_[i] == lane} & int{tops_[i] > topabove} & int{tops_[i] < topbelow} & int{lefts_[i] > leftabove};
     return hit != 0;
 }
 

@@ -18,6 +18,17 @@
 // and claim boxes as at the posting. The settlement is handed each `Finisher` in the tick in
 // which it crosses, and reads the rest from the race (`trotflag()`, `values(post)` after the
 // last crossing for the history lines).
+//
+// Four choices of the race are the game's own, and the golden race files in tests/golden
+// record them:
+// - A runner that has crossed the line takes no further turns and makes no draws: it is
+//   parked off the oval (`runturn`), and the field's draws go on without it.
+// - Two posts with one driver: the lower post draws among the free drivers not already in
+//   the field; with none left it keeps the shared driver, so the passes end.
+// - A wide runner on the bottom straight (section 7) with a base step of 7 or more does not
+//   move in towards the rail; only a slower one does.
+// - A runner whose owner is 0 has no stable: it gets a freelance driver, no trainer, and
+//   nobody is charged its rental or transport.
 #include "data/random.hpp"
 #include "raceday/racevalues.hpp"
 #include "season/world.hpp"

@@ -160,7 +160,7 @@ Raceway loadraceway(const std::filesystem::path& folder, Rng& rng, RaceSeeder se
     Raceway rw;
     rw.folder = folder;
     rw.seeder = std::move(seeder);
-    rw.Label12 = "1";
+    rw.Label12 = std::to_string(1);
     rw.autoadvance = readswitch(folder / files::autoadvance);
     // Drawn before the seeding, from the generator as the hub left it.
     rw.trackroll = rng.uniform(0, 99);

@@ -158,8 +158,11 @@ void computerentries(const std::filesystem::path& folder, World& world, Rng& rng
         throw std::invalid_argument("the world holds fewer horses than its count");
     for (int i = 1; i <= numhorses; ++i) {
         const HorseRecord& horse = world.horses[static_cast<std::size_t>(i)];
+        // A free slot is no horse: it is skipped whole, its draw included, as the upkeep and the
+        // year end skip it.
+        if (isfreeslot(horse)) continue;
         bool candidate = horse.owner != playerstable || horse.autoschedule == 1;
-        // Every record takes its draw, so one seed gives the same entries whoever is in the file.
+        // Every horse takes its draw, so one seed gives the same entries whoever owns them.
         bool dropped = rng.uniform(1, 10) <= 2;
         if (world.state.theday > seriesmarkday && horse.seriesentry > 0) dropped = true;
         if (horse.dayssincerace < restdays) dropped = true;

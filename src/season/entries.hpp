@@ -57,7 +57,8 @@ bool attempttojoin(const std::filesystem::path& folder, World& world, int j, int
 
 // "Go To Races/Advance": tries every horse of the computer stables, and every player's horse
 // marked for automatic entry, against the races of the entry window in calendar order; writes
-// the changed entry files and then every horse back to horse.dat. One draw per horse record.
+// the changed entry files and then every horse back to horse.dat. One draw per horse; a free
+// slot (HorseRecord.nextday 500) is skipped whole and takes none.
 // A day on which the horse already holds a post (an invitation or a series field, which leave
 // HorseRecord.nextday alone) is passed over, so that no horse is posted twice on one day.
 // `progress` receives Label4's text: "" at the start, "DONE" after the last horse.

@@ -105,9 +105,11 @@ int boundday(int day) {
 }
 
 void hubstartup(Hub& hub, Dialogs& dialogs, Rng& rng) {
-    std::filesystem::path folder = hub.folder;
-    hub = Hub{};
-    hub.folder = folder;
+    // A fresh hub on the same folder: nothing of an earlier load may linger.
+    Hub fresh;
+    fresh.folder = hub.folder;
+    hub = std::move(fresh);
+    const std::filesystem::path& folder = hub.folder;
     HubControls& c = hub.controls;
     // The day's jobs and the day view's posts are written as one step.
     FileCommit step(folder);

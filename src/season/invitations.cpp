@@ -85,6 +85,23 @@ void fillentries(const std::filesystem::path& folder, const World& world, Filler
     writeentries(folder, whichinvite, entries);
 }
 
+bool postedelsewhere(const Entries& entries, int horse, const std::vector<int>& slots) {
+    if (horse <= 0) return false;
+    for (std::size_t s = 0; s < entries.size(); ++s) {
+        if (std::find(slots.begin(), slots.end(), static_cast<int>(s) + 1) != slots.end()) continue;
+        if (std::find(entries[s].begin(), entries[s].end(), horse) != entries[s].end()) return true;
+    }
+    return false;
+}
+
+Entries postsasfar(const std::filesystem::path& folder, int day) {
+    try {
+        return readentries(folder, day);
+    } catch (const FileError&) {
+        return Entries{};
+    }
+}
+
 std::string seasonnewsline(int trigger, const HorseRecord& horse, std::string_view text) {
     std::string line = "Day #" + signednumber(trigger) + " -" + trimmed(horse.name);
     line += text;
@@ -93,10 +110,12 @@ std::string seasonnewsline(int trigger, const HorseRecord& horse, std::string_vi
 
 void drawlist(const std::filesystem::path& folder, const World& world, const ListDraw& draw, SeasonJobsResult& result) {
     const int n = jobhorsecount(world);
+    const Entries posted = postsasfar(folder, draw.raceday);
+    const std::vector<int> own = fillerslots(draw.filler);
     std::vector<int> work;
     for (int i = 1; i <= n; ++i) {
         const HorseRecord& h = world.horses[static_cast<std::size_t>(i)];
-        if (!isfreeslot(h) && draw.fits(h)) work.push_back(i);
+        if (!isfreeslot(h) && draw.fits(h) && !postedelsewhere(posted, i, own)) work.push_back(i);
     }
     // Stable, so that of equal keys the lower record number ranks first.
     std::stable_sort(work.begin(), work.end(), [&](int a, int b) {
@@ -165,11 +184,19 @@ const std::vector<ListDraw>& invitationdraws() {
 
 bool copyfinishers(const std::filesystem::path& folder, const World& world, const FinisherCopy& copy) {
     if (!fileexists(folder / qualifierlistname(copy.source))) return false;
-    std::vector<int> finishers = readqualifiernumbers(folder, copy.source, postsperrace, jobhorsecount(world));
-    finishers.resize(postsperrace, 0);
+    const std::vector<int> lines = readqualifiernumbers(folder, copy.source, maxhorses, jobhorsecount(world));
+    // A finisher posted in another race of the day is passed over for the next one; a repeat
+    // of one already listed keeps its place empty.
+    const Entries posted = postsasfar(folder, copy.raceday);
+    const std::vector<int> own = fillerslots(copy.filler);
+    std::vector<int> finishers;
     std::set<int> seen;
-    for (int& h : finishers)
-        if (h != 0 && !seen.insert(h).second) h = 0;
+    for (int h : lines) {
+        if (finishers.size() == static_cast<std::size_t>(postsperrace)) break;
+        if (postedelsewhere(posted, h, own)) continue;
+        finishers.push_back(h != 0 && !seen.insert(h).second ? 0 : h);
+    }
+    finishers.resize(postsperrace, 0);
     writenumberlist(folder / invitelistname(copy.raceday), finishers);
     fillentries(folder, world, copy.filler, copy.raceday);
     return true;

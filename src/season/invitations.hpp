@@ -46,6 +46,15 @@ int fillercount(Filler filler);  // 10, 20 or 50
 // either file cannot be read. No horse record changes.
 void fillentries(const std::filesystem::path& folder, const World& world, Filler filler, int whichinvite);
 
+// One horse, one race a day: whether `horse` already holds a post on the day of `entries` in a
+// race other than the draw's own `slots` (1..12; the draw's own posts are its earlier fill,
+// which it replaces). Every draw that posts horses passes such a horse over.
+bool postedelsewhere(const Entries& entries, int horse, const std::vector<int>& slots);
+
+// The posts of a day as far as they can be read; a file that cannot be read holds none (the
+// fill that follows reports it).
+Entries postsasfar(const std::filesystem::path& folder, int day);
+
 // One list the hub draws: from the horses that fit, the `count` best by the key (descending,
 // equal keys in record order), with a newspaper line for each horse of stable 1 among them.
 struct ListDraw {
@@ -64,7 +73,7 @@ struct ListDraw {
 std::string seasonnewsline(int trigger, const HorseRecord& horse, std::string_view text);
 
 // Draws the list: every horse 1..numhorses that fits, whoever owns it (a free slot never
-// fits); rewrites the list file with the first `count` record numbers (0 for each missing
+// fits, nor a horse posted in another race of the race day); rewrites the list file with the first `count` record numbers (0 for each missing
 // place); appends a newspaper item for each of them whose owner is stable 1 and sets
 // result.newsflag; then fills the race slots. A failed step throws and leaves what was written.
 void drawlist(const std::filesystem::path& folder, const World& world, const ListDraw& draw, SeasonJobsResult& result);
@@ -81,8 +90,9 @@ struct FinisherCopy {
 };
 
 // Copies the first ten finishers of the source to the invitation list of the final's day and
-// fills the final's slot. A source with fewer than ten gives 0 for the missing places, and a
-// horse listed twice keeps only its first place. A missing source (no heat of the group was
+// fills the final's slot. A source with fewer than ten gives 0 for the missing places, a
+// horse listed twice keeps only its first place, and a horse posted in another race of the
+// final's day is passed over for the next finisher. A missing source (no heat of the group was
 // run, or the hub has already taken the list up today) copies nothing and changes nothing;
 // returns whether it copied. A bad source is a FileError naming it, with nothing written.
 bool copyfinishers(const std::filesystem::path& folder, const World& world, const FinisherCopy& copy);

@@ -53,7 +53,7 @@ NameLists readnewgamelists(const std::filesystem::path& folder) {
 }
 
 void checkstablename(const std::string& name) {
-    if (name.empty()) throw std::invalid_argument("a new game needs a stable name");
+    if (trimmed(name).empty()) throw std::invalid_argument("a new game needs a stable name");
     for (char ch : name) {
         auto b = static_cast<unsigned char>(ch);
         if (ch == ',' || ch == '"' || ch == '/' || ch == '\\' || b < 0x20 || b == 0x7F)
@@ -376,8 +376,9 @@ void createnewgame(const std::filesystem::path& folder, const std::string& stabl
 bool runnewgame(const std::filesystem::path& folder, Dialogs& dialogs, Rng& rng, const Progress& progress) {
     std::string name;
     for (;;) {
-        auto answer = dialogs.input(stablenameprompt);
-        if (!answer || answer->empty()) return false;
+        // The box takes no more than stable.dat keeps; a name of blanks alone is no name.
+        auto answer = dialogs.inputname(stablenameprompt, stablenamewidth);
+        if (!answer || trimmed(*answer).empty()) return false;
         NameCheck check = checkplayername(*answer);
         if (check.name) {
             name = *check.name;

@@ -13,6 +13,8 @@
 namespace trevalon {
 
 inline constexpr const char* stablenameprompt = "What is your stables name";
+// The characters of a stable name that stable.dat keeps, and so all the input box takes.
+inline constexpr std::size_t stablenamewidth = 25;
 
 inline constexpr int newgamehorses = 860;
 inline constexpr int newgameownedhorses = 770;  // 771..860 are free slots for the auction
@@ -26,7 +28,8 @@ inline constexpr int newgamemalenames = 1000;
 inline constexpr int newgamefemalenames = 510;
 inline constexpr int newgameeithernames = 1472;
 
-// Asks "What is your stables name" in the input box; an empty answer or cancel leaves
+// Asks "What is your stables name" in the input box, which takes at most 25 characters; an
+// empty answer, one of blanks alone, or cancel leaves
 // everything as it was (returns false). A name that checkplayername refuses gets its message
 // and the box again; nothing is written. The name lists are checked before any file is
 // written; a missing or short list is a message naming the file, and false. Seeds the
@@ -38,7 +41,7 @@ bool runnewgame(const std::filesystem::path& folder, Dialogs& dialogs, Rng& rng,
 // The world creation itself with a given Windows-1252 stable name (for tests, benchmarks
 // and the season program); one seed gives one world, byte for byte. Every name list is
 // read before anything is written, so a missing or short list (FileError) leaves the folder
-// as it was. A name that is empty or holds a comma, a double quote, a slash, a backslash or a
+// as it was. A name that is empty or blank or holds a comma, a double quote, a slash, a backslash or a
 // control character is std::invalid_argument. `progress` receives "Loaded" after the calendar
 // and then the number of each horse as its first entry is made.
 void createnewgame(const std::filesystem::path& folder, const std::string& stablename, Rng& rng,

@@ -36,7 +36,9 @@ Table buildtable() {
                                     {150000, 28000}, {200000, 30000}, {250000, 40000}};
     for (int i = 0; i < 9; ++i) {
         const auto [price, purse] = claimers[i];
-        const std::string title = "$" + std::to_string(price) + " Claiming";
+        std::string title = std::to_string(price);
+        title.insert(title.begin(), '$');
+        title += " Claiming";
         e.push_back({i + 1, F::claimingrace, title, title, pace, purse, price});
         e.push_back({i + 1 + trotcodeoffset, F::claimingrace, title + " Trot", title + " Trot", trot, purse, price});
     }

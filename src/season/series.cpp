@@ -155,6 +155,10 @@ void fillpacingheats(const std::filesystem::path& folder, const World& world) {
         {babypacerqualified, "Qualified for baby race series-"},
         {pacechampionshipqualified, "Qualified for KMR Championship-"},
     };
+    std::vector<int> heatslots;
+    for (const PacingGroup& g : pacinggroups)
+        for (int k = 0; k < g.count / postsperrace; ++k) heatslots.push_back(g.firstheatslot + k);
+    const Entries posted = heats;
     std::map<int, int> counters;
     const int n = jobhorsecount(world);
     for (int i = 1; i <= n; ++i) {
@@ -162,8 +166,9 @@ void fillpacingheats(const std::filesystem::path& folder, const World& world) {
         if (isfreeslot(h)) continue;
         for (const PacingGroup& g : pacinggroups) {
             if (h.seriesentry != g.qualifiedmark) continue;
-            int c = ++counters[g.list];
-            if (c <= g.count)
+            // A qualifier posted in another race of the day keeps its honour but not a heat.
+            const int c = postedelsewhere(posted, i, heatslots) ? 0 : ++counters[g.list];
+            if (c >= 1 && c <= g.count)
                 heats[static_cast<std::size_t>(g.firstheatslot - 1 + (c - 1) / postsperrace)]
                      [static_cast<std::size_t>((c - 1) % postsperrace)] = i;
             for (const Honour& honour : honours)
@@ -182,13 +187,18 @@ void fillpacingfinals(const std::filesystem::path& folder, World& world, bool wr
         result.horseswritten = true;
     }
     Entries finals = readentries(folder, pacingfinalsday);
+    std::vector<int> finalslots;
+    for (const PacingGroup& g : pacinggroups) finalslots.push_back(g.finalslot);
+    const Entries posted = finals;
     std::map<int, int> counters;
     const int n = jobhorsecount(world);
     for (int i = 1; i <= n; ++i) {
         const HorseRecord& h = world.horses[static_cast<std::size_t>(i)];
         if (isfreeslot(h)) continue;
         for (const PacingGroup& g : pacinggroups) {
-            if (h.seriesentry != g.finalistmark) continue;
+            // A finalist already posted in another race of the day (an invitation) is passed
+            // over; the next finalist takes its place.
+            if (h.seriesentry != g.finalistmark || postedelsewhere(posted, i, finalslots)) continue;
             int c = ++counters[g.list];
             if (c <= postsperrace)
                 finals[static_cast<std::size_t>(g.finalslot - 1)][static_cast<std::size_t>(c - 1)] = i;

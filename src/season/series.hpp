@@ -32,13 +32,15 @@ void qualifypacers(const std::filesystem::path& folder, World& world, bool write
 
 // Day 183: places the marked qualifiers, in record order, into the heats of day 190 (mark 3:
 // slots 5 to 9; mark 1: slots 1 and 2; mark 2: slots 3 and 4; a count above the slots places
-// nothing) and appends two honours lines for every one of them. Posts no qualifier took keep
+// nothing) and appends two honours lines for every one of them; a qualifier posted in another
+// race of day 190 keeps its honours but takes no heat. Posts no qualifier took keep
 // what the entry file held. No horse record changes.
 void fillpacingheats(const std::filesystem::path& folder, const World& world);
 
 // Day 191: marks the finishers that pacing3.ddd, pacing2.ddd and pacing1.ddd list by name
 // with 30, 20 and 10, writes horse.dat back when `writehorses`, and places the first ten of
-// each mark in record order into slots 5, 4 and 3 of day 198. A missing list marks nobody.
+// each mark in record order into slots 5, 4 and 3 of day 198, passing over a finalist posted
+// in another race of that day (an invitation) for the next. A missing list marks nobody.
 void fillpacingfinals(const std::filesystem::path& folder, World& world, bool writehorses, SeasonJobsResult& result);
 
 // How the raceway lists the finishers of one series heat.

@@ -105,7 +105,11 @@ std::int64_t stablescore(const StableRecord& s) {
 
 std::string honourline(int rank, int group, int year) {
     const int g = std::clamp(group, 2, 4) - 2;
-    return "#" + numberitem(rank) + grouptexts[static_cast<std::size_t>(g)] + numberitem(year);
+    std::string line = "#";
+    line += numberitem(rank);
+    line += grouptexts[static_cast<std::size_t>(g)];
+    line += numberitem(year);
+    return line;
 }
 
 YearEndView runyearend(const fs::path& folder, Rng& rng) {

@@ -10,6 +10,7 @@
 #include "ui/frmRecords.hpp"
 #include "ui/frmRetiredHorses.hpp"
 #include "ui/openers.hpp"
+#include "ui/theme.hpp"
 #include "ui/transactions.hpp"
 #include "records/horselists.hpp"
 
@@ -24,17 +25,13 @@ namespace trevalon::ui {
 
 namespace {
 
-const char* panelstyle =
-    "QLabel { color: #f4efe2; }"
-    "QListWidget { background: rgba(18, 26, 20, 200); color: #f4efe2; border: 1px solid #6d7d5a;"
-    " font-family: monospace; }"
-    "QListWidget::item:selected { background: #8a6a2e; }";
+// The least room the hub needs at the theme's full size.
+const QSize designsize(1000, 600);
 
-ClickLabel* linklabel(const char* name, const char* text) {
+ClickLabel* linklabel(const Theme& look, const char* name, const char* text) {
     auto* l = new ClickLabel(text);
     l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 190); padding: 4px 10px;"
-                     " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; }");
+    l->setStyleSheet(look.link());
     return l;
 }
 
@@ -59,7 +56,7 @@ Kestmoor::Kestmoor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
 }
 
 void Kestmoor::buildmenus() {
-    auto action = [this](QMenu* menu, const char* name, const char* text) {
+    auto action = [](QMenu* menu, const char* name, const char* text) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         return a;
@@ -103,41 +100,42 @@ void Kestmoor::buildmenus() {
 }
 
 void Kestmoor::buildcontrols() {
+    const Theme look(designsize, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/hub_background.png");
-    back->setStyleSheet(panelstyle);
+    back->setStyleSheet(look.text(colours::ink) + look.list());
+    back->setFont(look.face(13));
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
-    outer->setContentsMargins(18, 12, 18, 12);
+    outer->setContentsMargins(look.px(18), look.px(12), look.px(18), look.px(12));
 
     info = plainlabel("info");
-    info->setStyleSheet("QLabel { color: #fff6dc; font-size: 20px; font-weight: bold;"
-                        " background: rgba(16, 24, 18, 170); padding: 6px 12px; border-radius: 6px; }");
+    info->setStyleSheet(look.banner(colours::bright, 20));
     outer->addWidget(info);
 
     auto* top = new QHBoxLayout;
-    Label2 = linklabel("Label2", "Previous Day");
-    Label3 = linklabel("Label3", "Next Day");
-    Label8 = linklabel("Label8", "Back Week");
-    Label9 = linklabel("Label9", "Forward Week");
-    Label5 = linklabel("Label5", "Auto Advance To Next Horses Race");
-    Label6 = linklabel("Label6", "Stop Auto Advancing");
+    Label2 = linklabel(look, "Label2", "Previous Day");
+    Label3 = linklabel(look, "Label3", "Next Day");
+    Label8 = linklabel(look, "Label8", "Back Week");
+    Label9 = linklabel(look, "Label9", "Forward Week");
+    Label5 = linklabel(look, "Label5", "Auto Advance To Next Horses Race");
+    Label6 = linklabel(look, "Label6", "Stop Auto Advancing");
     for (QLabel* l : {static_cast<QLabel*>(Label8), static_cast<QLabel*>(Label2), static_cast<QLabel*>(Label3),
                       static_cast<QLabel*>(Label9)})
         top->addWidget(l);
-    top->addSpacing(30);
+    top->addSpacing(look.px(30));
     top->addWidget(Label5);
     top->addWidget(Label6);
     top->addStretch(1);
 
     auto* notice = new QVBoxLayout;
     lblAuction = plainlabel("lblAuction", "Auction Day!");
-    lblAuction->setStyleSheet("QLabel { color: #ffde59; font-size: 22px; font-weight: bold; }");
+    lblAuction->setStyleSheet(look.text(colours::alert, 22, true));
     Picture1 = plainlabel("Picture1");
     Picture1->setPixmap(QPixmap(":/pictures/notice.png"));
     Label7 = plainlabel("Label7", "Check Newspaper! You have received an invitation for one of your horses");
     Label7->setWordWrap(true);
-    Label7->setMaximumWidth(320);
-    Label7->setStyleSheet("QLabel { color: #ffe9a8; font-weight: bold; }");
+    Label7->setMaximumWidth(look.px(320));
+    Label7->setStyleSheet(look.text(colours::notice, 0, true));
     auto* noticerow = new QHBoxLayout;
     noticerow->addWidget(Picture1);
     noticerow->addWidget(Label7);
@@ -147,11 +145,11 @@ void Kestmoor::buildcontrols() {
     outer->addLayout(top);
 
     whatday = plainlabel("whatday");
-    whatday->setStyleSheet("QLabel { color: #fff6dc; font-size: 15px; font-weight: bold; }");
+    whatday->setStyleSheet(look.text(colours::bright, 15, true));
     outer->addWidget(whatday);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(look.px(10));
     grid->setVerticalSpacing(4);
     for (int i = 0; i < 12; ++i) {
         int row = (i / 6) * 2;
@@ -160,9 +158,11 @@ void Kestmoor::buildcontrols() {
         Race[static_cast<std::size_t>(i)]->setObjectName(QString("Race_%1").arg(i));
         Race[static_cast<std::size_t>(i)]->setWordWrap(true);
         Race[static_cast<std::size_t>(i)]->setStyleSheet(
-            "QLabel { color: #ffe1a0; font-weight: bold; background: rgba(16, 24, 18, 170); padding: 3px; }");
+            QString("QLabel { color: %1; font-weight: bold; background: %2; padding: 3px; }")
+                .arg(css(colours::pale), css(colours::band)));
         auto* list = new QListWidget;
         list->setObjectName(QString("List1_%1").arg(i));
+        list->setFont(look.mono(12));
         // Ten posts, no scrolling.
         list->setFixedHeight(10 * (list->fontMetrics().lineSpacing() + 3) + 2 * list->frameWidth() + 8);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -178,7 +178,7 @@ void Kestmoor::buildcontrols() {
 
     auto* bottom = new QHBoxLayout;
     lblLoading = plainlabel("lblLoading", "Loading.........");
-    lblLoading->setStyleSheet("QLabel { color: #ffde59; font-size: 18px; font-weight: bold; }");
+    lblLoading->setStyleSheet(look.text(colours::alert, 18, true));
     Label1 = plainlabel("Label1");
     Label4 = plainlabel("Label4");
     bottom->addWidget(lblLoading);

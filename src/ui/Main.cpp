@@ -4,6 +4,7 @@
 #include "ui/Kestmoor.hpp"
 #include "ui/openers.hpp"
 #include "ui/postrace.hpp"
+#include "ui/theme.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,36 +31,18 @@ constexpr int frameinterval = 16;
 // finish line, with a margin.
 constexpr double viewleft = 5050, viewtop = 250, viewright = 10900, viewbottom = 6950;
 
-const char* cream = "#f4efe2";
+// The least room the raceway needs at the theme's full size; a smaller screen shrinks it all.
+const QSize designsize(1470, 780);
 
 QColor dotcolour(int post) {
     const DotColour c = dotcolours[static_cast<std::size_t>(post)];
     return QColor(c.r, c.g, c.b);
 }
 
-QFont monofont(int pixels, bool bold = false) {
-    QFont f("DejaVu Sans Mono");
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// A check box whose caption reads on the dark panels and whose tick stands out dark on its
-// light box (a style sheet colour would paint the tick in the caption's cream).
-QCheckBox* checkbox(const QString& name, const QString& caption = {}) {
+QCheckBox* checkbox(const Theme& look, const QString& name, const QString& caption = {}) {
     auto* c = new QCheckBox(caption);
     c->setObjectName(name);
-    QPalette pal = c->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(g, QPalette::WindowText, QColor(cream));
-        pal.setColor(g, QPalette::Text, QColor(24, 20, 12));
-        pal.setColor(g, QPalette::Base, QColor(255, 246, 220));
-    }
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 136, 120));
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 84, 70));
-    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(150, 146, 132));
-    c->setPalette(pal);
+    look.checkbox(c);
     return c;
 }
 
@@ -74,11 +57,10 @@ QLabel* label(const QString& name, const QString& text = {}, const QString& styl
 }
 
 // A dark, rounded panel over the background.
-QFrame* panel(const QString& name) {
+QFrame* panel(const Theme& look, const QString& name) {
     auto* f = new QFrame;
     f->setObjectName(name);
-    f->setStyleSheet("QFrame#" + name +
-                     " { background: rgba(14, 22, 17, 246); border: 1px solid #6d7d5a; border-radius: 8px; }");
+    f->setStyleSheet(look.panel(name));
     return f;
 }
 
@@ -187,6 +169,10 @@ void RaceDot::paintEvent(QPaintEvent*) {
 }
 
 OvalView::OvalView(QWidget* parent) : QWidget(parent) { setMinimumSize(360, 400); }
+
+void OvalView::setminimum(double scale) {
+    setMinimumSize(static_cast<int>(360 * scale), static_cast<int>(400 * scale));
+}
 
 double OvalView::scale() const {
     return std::min(width() / (viewright - viewleft), height() / (viewbottom - viewtop));
@@ -297,7 +283,7 @@ void OvalView::drawtrack(QPainter& p) const {
 
 // ---- The window ------------------------------------------------------------------------
 
-Main::Main(GameContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+Main::Main(GameContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), look_(designsize, screenarea(ctx)) {
     setObjectName("Main");
     // The raceway has no caption of its own.
     setWindowTitle(QString());
@@ -322,54 +308,57 @@ void Main::buildcontrols() {
     outerlayout->setContentsMargins(0, 0, 0, 0);
     auto* back = new RacewayBackground;
     outerlayout->addWidget(back);
-    back->setStyleSheet(QString("QLabel { color: %1; }").arg(cream));
+    back->setStyleSheet(look_.text(colours::ink));
+    back->setFont(look_.face(13));
 
     auto* root = new QHBoxLayout(back);
-    const QString heading = "QLabel { color: #ffd27a; font-size: 13px; font-weight: bold; letter-spacing: 1px; }";
-    root->setContentsMargins(14, 12, 14, 12);
-    root->setSpacing(12);
+    const QString heading = look_.text(colours::gold, 13, true);
+    root->setContentsMargins(look_.px(14), look_.px(12), look_.px(14), look_.px(12));
+    root->setSpacing(look_.px(12));
 
     // --- The race card -----------------------------------------------------------------
-    QFrame* card = panel("cardpanel");
+    QFrame* card = panel(look_, "cardpanel");
     auto* cardlayout = new QVBoxLayout(card);
-    cardlayout->setContentsMargins(12, 10, 12, 10);
+    cardlayout->setContentsMargins(look_.px(12), look_.px(10), look_.px(12), look_.px(10));
     cardlayout->setSpacing(4);
     auto* titlerow = new QHBoxLayout;
-    racetype = label("racetype", {}, "QLabel { color: #ffd27a; font-size: 22px; font-weight: bold; }");
+    racetype = label("racetype", {}, look_.text(colours::gold, 22, true));
     // A long title takes the room the card has; it never widens the card.
     racetype->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* pursebox = new QVBoxLayout;
-    auto* purseheading = label("Label1", "PURSE", "QLabel { color: #c9b98a; font-size: 11px; font-weight: bold; }");
-    lblpurse = label("lblpurse", {}, "QLabel { color: #fff6dc; font-size: 20px; font-weight: bold; }");
+    auto* purseheading = label("Label1", "PURSE", look_.text(colours::caption, 11, true));
+    lblpurse = label("lblpurse", {}, look_.text(colours::bright, 20, true));
     pursebox->addWidget(purseheading, 0, Qt::AlignRight);
     pursebox->addWidget(lblpurse, 0, Qt::AlignRight);
     titlerow->addWidget(racetype, 1);
     titlerow->addLayout(pursebox);
     cardlayout->addLayout(titlerow);
-    lblDay = label("lblDay", {}, "QLabel { color: #c9b98a; font-size: 13px; }");
-    lblRace = label("lblRace", {}, "QLabel { color: #c9b98a; font-size: 13px; }");
+    lblDay = label("lblDay", {}, look_.text(colours::caption, 13));
+    lblRace = label("lblRace", {}, look_.text(colours::caption, 13));
     auto* dayrow = new QHBoxLayout;
     dayrow->addWidget(lblDay);
-    dayrow->addSpacing(16);
+    dayrow->addSpacing(look_.px(16));
     dayrow->addWidget(lblRace);
     dayrow->addStretch(1);
     cardlayout->addLayout(dayrow);
 
-    Label2 = label("Label2", claimhelptext, "QLabel { color: #c9b98a; font-size: 11px; }");
+    Label2 = label("Label2", claimhelptext, look_.text(colours::caption, 11));
     Label2->setWordWrap(true);
 
-    Label11 = label("Label11", viewpastheading, "QLabel { color: #c9b98a; font-size: 12px; font-weight: bold; }");
+    Label11 = label("Label11", viewpastheading, look_.text(colours::caption, 12, true));
     auto* pastrow = new QHBoxLayout;
     pastrow->setSpacing(5);
     pastrow->addWidget(Label11);
-    pastrow->addSpacing(8);
+    pastrow->addSpacing(look_.px(8));
     for (int i = 0; i < 12; ++i) {
         auto* l = new ClickLabel(QString::number(i + 1));
         l->setObjectName(QString("lblviewpast_%1").arg(i));
         l->setAlignment(Qt::AlignCenter);
-        l->setFixedSize(36, 24);
-        l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(60, 50, 30, 200); border: 1px solid #8a7a4a;"
-                         " border-radius: 4px; font-weight: bold; }");
+        l->setFixedSize(look_.px(36), look_.px(24));
+        l->setStyleSheet(QString("QLabel { color: %1; background: rgba(60, 50, 30, 200); border: 1px solid %2;"
+                                 " border-radius: 4px; font-size: %3px; font-weight: bold; }")
+                             .arg(css(colours::gold), css(colours::brass))
+                             .arg(look_.px(13)));
         lblviewpast[static_cast<std::size_t>(i)] = l;
         pastrow->addWidget(l);
         connect(l, &ClickLabel::clicked, this, [this, i] { lblviewpast_Click(i); });
@@ -377,58 +366,57 @@ void Main::buildcontrols() {
     pastrow->addStretch(1);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(look_.px(10));
     grid->setVerticalSpacing(0);
     for (int p = 0; p < 10; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const int row = 3 * p + 1;
         auto* key = new QFrame;
         key->setObjectName(QString("Shape2_%1").arg(p));
-        key->setFixedSize(24, 24);
-        key->setStyleSheet(QString("QFrame { background: %1; border: 1px solid #111; border-radius: 12px; }")
-                               .arg(dotcolour(p).name()));
+        key->setFixedSize(look_.px(24), look_.px(24));
+        key->setStyleSheet(look_.key(dotcolour(p), 24));
         Shape2[i] = key;
         auto* postnumber = label(QString("post_%1").arg(p), QString::number(p + 1),
-                                 "QLabel { color: #c9b98a; font-size: 11px; font-weight: bold; }");
+                                 look_.text(colours::caption, 11, true));
 
         horseinrace[i] = new ClickLabel;
         horseinrace[i]->setObjectName(QString("horseinrace_%1").arg(p));
-        horseinrace[i]->setFont(monofont(16, true));
-        horseinrace[i]->setStyleSheet("QLabel { color: #fff6dc; }");
-        theowner[i] = label(QString("theowner_%1").arg(p), {}, "QLabel { color: #b9c7a9; }");
-        theowner[i]->setFont(monofont(11));
-        jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, "QLabel { color: #ffe1a0; }");
-        jockeyracing[i]->setFont(monofont(11));
+        horseinrace[i]->setFont(look_.mono(16, true));
+        horseinrace[i]->setStyleSheet(look_.text(colours::bright));
+        theowner[i] = label(QString("theowner_%1").arg(p), {}, look_.text(colours::owner));
+        theowner[i]->setFont(look_.mono(11));
+        jockeyracing[i] = label(QString("jockeyracing_%1").arg(p), {}, look_.text(colours::pale));
+        jockeyracing[i]->setFont(look_.mono(11));
         // Every column is as wide as its longest text from the start, so the card keeps its
         // width when it fills and when the drivers go up, and the oval beside it stays put.
-        horseinrace[i]->setFixedWidth(textwidth(monofont(16, true), 20));
-        theowner[i]->setFixedWidth(textwidth(monofont(11), 13));
-        jockeyracing[i]->setFixedWidth(textwidth(monofont(11), 25));
-        records[i] = label(QString("records_%1").arg(p), recordsheading, "QLabel { color: #8f9f80; }");
-        records[i]->setFont(monofont(12));
+        horseinrace[i]->setFixedWidth(textwidth(look_.mono(16, true), 20));
+        theowner[i]->setFixedWidth(textwidth(look_.mono(11), 13));
+        jockeyracing[i]->setFixedWidth(textwidth(look_.mono(11), 25));
+        records[i] = label(QString("records_%1").arg(p), recordsheading, look_.text(colours::faint));
+        records[i]->setFont(look_.mono(12));
         // The counts stand under the heading's columns: "Rc  Wn Pl Sw".
         auto counts = new QHBoxLayout;
         counts->setSpacing(0);
         counts->setContentsMargins(0, 0, 0, 0);
-        const QFontMetrics columnfont(monofont(12));
+        const QFontMetrics columnfont(look_.mono(12));
         const std::array<int, 4> columns{4, 3, 3, 2};
         const std::array<const char*, 4> countnames{"horraces", "horwins", "horplace", "horshow"};
         const std::array<std::array<QLabel*, 10>*, 4> countarrays{&horraces, &horwins, &horplace, &horshow};
         for (std::size_t c = 0; c < 4; ++c) {
             QLabel* l = label(QString("%1_%2").arg(countnames[c]).arg(p));
-            l->setFont(monofont(12, true));
+            l->setFont(look_.mono(12, true));
             l->setFixedWidth(columnfont.horizontalAdvance(QString(columns[c], 'x')));
             (*countarrays[c])[i] = l;
             counts->addWidget(l);
         }
         counts->addStretch(1);
-        horprize[i] = label(QString("horprize_%1").arg(p), {}, "QLabel { color: #a8e0a0; font-weight: bold; }");
-        horprize[i]->setFont(monofont(14, true));
+        horprize[i] = label(QString("horprize_%1").arg(p), {}, look_.text(colours::money, 0, true));
+        horprize[i]->setFont(look_.mono(14, true));
         horprize[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        horprize[i]->setFixedWidth(textwidth(monofont(14, true), 11));
-        Claimhorse[i] = checkbox(QString("Claimhorse_%1").arg(p));
-        Claimhorse[i]->setFont(monofont(12));
-        Claimhorse[i]->setFixedWidth(textwidth(monofont(12), 20) + 30);
+        horprize[i]->setFixedWidth(textwidth(look_.mono(14, true), 11));
+        Claimhorse[i] = checkbox(look_, QString("Claimhorse_%1").arg(p));
+        Claimhorse[i]->setFont(look_.mono(12));
+        Claimhorse[i]->setFixedWidth(textwidth(look_.mono(12), 20) + 30);
 
         auto* who = new QHBoxLayout;
         who->setSpacing(10);
@@ -448,9 +436,9 @@ void Main::buildcontrols() {
         grid->addLayout(counts, row + 1, 2);
         grid->addWidget(horprize[i], row, 3, 2, 1);
         grid->addWidget(Claimhorse[i], row, 4, 2, 1);
-        grid->setRowMinimumHeight(row, 24);
-        grid->setRowMinimumHeight(row + 1, 20);
-        if (p < 9) grid->setRowMinimumHeight(row + 2, 22);
+        grid->setRowMinimumHeight(row, look_.px(24));
+        grid->setRowMinimumHeight(row + 1, look_.px(20));
+        if (p < 9) grid->setRowMinimumHeight(row + 2, look_.px(22));
         connect(horseinrace[i], &ClickLabel::clicked, this, [this, p] { horseinrace_Click(p); });
         connect(Claimhorse[i], &QCheckBox::toggled, this, [this, i](bool on) { rw_.Claimhorse.ticked[i] = on; });
     }
@@ -464,11 +452,12 @@ void Main::buildcontrols() {
 
     // --- The oval and the finish list --------------------------------------------------
     auto* middle = new QVBoxLayout;
-    middle->setSpacing(8);
-    QFrame* ovalframe = panel("ovalpanel");
+    middle->setSpacing(look_.px(8));
+    QFrame* ovalframe = panel(look_, "ovalpanel");
     auto* ovallayout = new QVBoxLayout(ovalframe);
     ovallayout->setContentsMargins(6, 6, 6, 6);
     oval = new OvalView;
+    oval->setminimum(look_.scale());
     oval->setObjectName("oval");
     ovallayout->addWidget(oval);
     for (int p = 0; p < 10; ++p) {
@@ -479,19 +468,19 @@ void Main::buildcontrols() {
     }
     connect(oval, &OvalView::resized, this, &Main::binddots);
     autoannounce = label("autoannounce");
-    autoannounce->setFixedHeight(34);
-    autoannounce->setFont(monofont(16, true));
+    autoannounce->setFixedHeight(look_.px(34));
+    autoannounce->setFont(look_.mono(16, true));
     autoannounce->setAlignment(Qt::AlignCenter);
     middle->addWidget(autoannounce);
     middle->addWidget(ovalframe, 1);
-    QFrame* finish = panel("finishpanel");
+    QFrame* finish = panel(look_, "finishpanel");
     auto* finishlayout = new QVBoxLayout(finish);
-    finishlayout->setContentsMargins(10, 8, 10, 8);
+    finishlayout->setContentsMargins(look_.px(10), look_.px(8), look_.px(10), look_.px(8));
     auto* finishhead = new QHBoxLayout;
     Shape2[20] = new QFrame;
     Shape2[20]->setObjectName("Shape2_20");
-    Shape2[20]->setFixedSize(26, 4);
-    Shape2[20]->setStyleSheet("QFrame { background: #ffd27a; }");
+    Shape2[20]->setFixedSize(look_.px(26), 4);
+    Shape2[20]->setStyleSheet("QFrame { background: " + css(colours::gold) + "; }");
     Label9 = label("Label9", racewayheading, heading);
     finishhead->addWidget(Shape2[20]);
     finishhead->addWidget(Label9);
@@ -499,9 +488,8 @@ void Main::buildcontrols() {
     finishlayout->addLayout(finishhead);
     List1 = new QListWidget;
     List1->setObjectName("List1");
-    List1->setFont(monofont(12));
-    List1->setStyleSheet(QString("QListWidget { background: rgba(0, 0, 0, 120); color: %1; border: 1px solid #4d5d40; }")
-                             .arg(cream));
+    List1->setFont(look_.mono(12));
+    List1->setStyleSheet(look_.list());
     List1->setMinimumHeight(10 * (List1->fontMetrics().lineSpacing() + 2) + 8);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setFocusPolicy(Qt::NoFocus);
@@ -511,19 +499,19 @@ void Main::buildcontrols() {
 
     // --- The tote board, the odds board, the finish list and the buttons ---------------
     auto* right = new QVBoxLayout;
-    right->setSpacing(8);
+    right->setSpacing(look_.px(8));
     Picture1 = new ToteBoardPicture;
     Picture1->setObjectName("Picture1");
-    Picture1->setMinimumSize(330, 190);
+    Picture1->setMinimumSize(look_.px(330), look_.px(190));
     auto* tote = new QGridLayout(Picture1);
-    tote->setContentsMargins(16, 20, 16, 12);
-    tote->setHorizontalSpacing(12);
+    tote->setContentsMargins(look_.px(16), look_.px(20), look_.px(16), look_.px(12));
+    tote->setHorizontalSpacing(look_.px(12));
     tote->setVerticalSpacing(2);
-    const QString caption = "QLabel { color: #c9b98a; font-size: 11px; font-weight: bold; }";
-    const QString digits = "QLabel { color: #ffb43a; }";
+    const QString caption = look_.text(colours::caption, 11, true);
+    const QString digits = look_.text(colours::tote);
     auto totefield = [&](const char* name, int pixels) {
         QLabel* l = label(name, {}, digits);
-        l->setFont(monofont(pixels, true));
+        l->setFont(look_.mono(pixels, true));
         return l;
     };
     Label12 = totefield("Label12", 44);
@@ -548,10 +536,10 @@ void Main::buildcontrols() {
     tote->setColumnStretch(2, 1);
     right->addWidget(Picture1);
 
-    QFrame* odds = panel("oddspanel");
+    QFrame* odds = panel(look_, "oddspanel");
     auto* oddslayout = new QGridLayout(odds);
-    oddslayout->setContentsMargins(10, 8, 10, 8);
-    oddslayout->setHorizontalSpacing(8);
+    oddslayout->setContentsMargins(look_.px(10), look_.px(8), look_.px(10), look_.px(8));
+    oddslayout->setHorizontalSpacing(look_.px(8));
     oddslayout->setVerticalSpacing(1);
     Label6 = label("Label6", oddsboardheading, heading);
     Label15 = label("Label15", oddsboardheading, heading);
@@ -561,15 +549,14 @@ void Main::buildcontrols() {
         const auto i = static_cast<std::size_t>(p);
         auto* key = new QFrame;
         key->setObjectName(QString("Shape2_%1").arg(10 + p));
-        key->setFixedSize(14, 14);
-        key->setStyleSheet(QString("QFrame { background: %1; border: 1px solid #111; border-radius: 7px; }")
-                               .arg(dotcolour(p).name()));
+        key->setFixedSize(look_.px(14), look_.px(14));
+        key->setStyleSheet(look_.key(dotcolour(p), 14));
         Shape2[10 + i] = key;
         hisodds[i] = label(QString("hisodds_%1").arg(p));
-        hisodds[i]->setFont(monofont(12));
-        hisodds[i]->setFixedWidth(textwidth(monofont(12), 20));
-        actualodds[i] = label(QString("actualodds_%1").arg(p), {}, "QLabel { color: #ffb43a; }");
-        actualodds[i]->setFont(monofont(13, true));
+        hisodds[i]->setFont(look_.mono(12));
+        hisodds[i]->setFixedWidth(textwidth(look_.mono(12), 20));
+        actualodds[i] = label(QString("actualodds_%1").arg(p), {}, look_.text(colours::tote));
+        actualodds[i]->setFont(look_.mono(13, true));
         actualodds[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         oddslayout->addWidget(key, p + 1, 0);
         oddslayout->addWidget(hisodds[i], p + 1, 1);
@@ -579,18 +566,15 @@ void Main::buildcontrols() {
     right->addWidget(odds);
 
 
-    QFrame* controls = panel("controlpanel");
+    QFrame* controls = panel(look_, "controlpanel");
     auto* controllayout = new QVBoxLayout(controls);
-    controllayout->setContentsMargins(10, 10, 10, 10);
+    controllayout->setContentsMargins(look_.px(10), look_.px(10), look_.px(10), look_.px(10));
     Command3 = new QPushButton(nextracecaption);
     Command3->setObjectName("Command3");
-    Command3->setMinimumHeight(40);
-    Command3->setStyleSheet(
-        "QPushButton { background: #8a6a2e; color: #fff6dc; font-size: 17px; font-weight: bold; border: 1px solid #ffd27a;"
-        " border-radius: 6px; } QPushButton:hover { background: #a07a36; }"
-        " QPushButton:disabled { background: #4a4030; color: #9a9080; border-color: #6a604a; }");
-    Showhorses = checkbox("Showhorses", showhorsescaption);
-    Highspeed = checkbox("Highspeed", highspeedcaption);
+    Command3->setMinimumHeight(look_.px(40));
+    Command3->setStyleSheet(look_.button(17));
+    Showhorses = checkbox(look_, "Showhorses", showhorsescaption);
+    Highspeed = checkbox(look_, "Highspeed", highspeedcaption);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(Showhorses);
     boxes->addWidget(Highspeed);
@@ -652,8 +636,9 @@ void Main::bind() {
     autoannounce->setText(shown(rw_.autoannounce));
     autoannounce->setStyleSheet(rw_.autoannounce.empty()
                                     ? "QLabel { background: transparent; }"
-                                    : "QLabel { color: #ffde59; background: rgba(60, 40, 10, 230); border: 1px solid"
-                                      " #ffd27a; border-radius: 6px; padding: 2px 10px; }");
+                                    : QString("QLabel { color: %1; background: rgba(60, 40, 10, 230); border: 1px solid"
+                                              " %2; border-radius: 6px; padding: 2px 10px; }")
+                                          .arg(css(colours::alert), css(colours::gold)));
     for (std::size_t p = 0; p < 10; ++p) {
         horseinrace[p]->setText(shown(rw_.horseinrace[p]));
         theowner[p]->setText(shown(rw_.theowner[p]));

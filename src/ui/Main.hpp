@@ -3,6 +3,7 @@
 // on which the day's races are run.
 #include "raceday/raceway.hpp"
 #include "ui/navigator.hpp"
+#include "ui/theme.hpp"
 #include "ui/widgets.hpp"
 
 #include <QCheckBox>
@@ -39,6 +40,8 @@ public:
     // Where a point of the track, in twips, lies in the widget, and how many pixels a twip is.
     QPointF place(double x, double y) const;
     double scale() const;
+    // The least room it takes, at the window's scale.
+    void setminimum(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,6 +135,7 @@ private:
     void showchart();
 
     GameContext& ctx_;
+    Theme look_;
     Raceway rw_;
     bool loaded_ = false;
     bool racing_ = false;

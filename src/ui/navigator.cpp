@@ -8,11 +8,21 @@
 
 namespace trevalon::ui {
 
+QScreen* gamescreen(const GameContext& ctx) {
+    return ctx.screen ? ctx.screen : QGuiApplication::primaryScreen();
+}
+
+QRect screenarea(const GameContext& ctx) {
+    QScreen* screen = gamescreen(ctx);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+}
+
 void showwindow(GameContext& ctx, QWidget* window) {
+    if (QScreen* screen = gamescreen(ctx)) window->setScreen(screen);
     if (ctx.maximized) {
         // Without a window manager a maximized window keeps its own size: it is given the
         // screen first.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
+        window->setGeometry(screenarea(ctx));
         window->showMaximized();
     } else {
         window->show();

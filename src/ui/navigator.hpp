@@ -6,6 +6,7 @@
 #include "data/random.hpp"
 #include "raceday/race.hpp"
 
+#include <QRect>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -23,7 +24,13 @@ struct GameContext {
     bool maximized = true;
     // How the windows that seed the generator from the clock seed it; tests fix the seed.
     RaceSeeder seeder = clockseeder;
+    // The screen the windows are laid out for and shown on; none: the primary screen.
+    QScreen* screen = nullptr;
 };
+
+// The screen the game's windows are shown on, and the room it leaves them.
+QScreen* gamescreen(const GameContext& ctx);
+QRect screenarea(const GameContext& ctx);
 
 // Shows a window the game's way (maximized unless the context says otherwise).
 void showwindow(GameContext& ctx, QWidget* window);

@@ -1,6 +1,7 @@
 #include "ui/postrace.hpp"
 
 #include "raceday/chartfiles.hpp"
+#include "ui/theme.hpp"
 #include "ui/widgets.hpp"
 
 #include <QCloseEvent>
@@ -19,8 +20,8 @@ namespace {
 // The one chart window of the running game; asking for a chart while it is open fills it again.
 QPointer<postrace> openchart;
 
-const QColor ink(0xf4, 0xef, 0xe2);
-const QColor gold(0xff, 0xd2, 0x7a);
+const QColor& ink = colours::ink;
+const QColor& gold = colours::gold;
 
 // The columns line up only in a fixed-pitch face: the chart's own face where the system has
 // it, else the first of the common fixed-pitch faces that is installed.
@@ -59,9 +60,8 @@ int columnwidth(const QFontMetrics& fm, int chars) {
 int rowheight(const QFontMetrics& fm) { return fm.height() + 6; }
 
 // The largest comfortable size at which the whole chart fits across the screen.
-QFont chartfont(const QScreen* screen) {
+QFont chartfont(int room) {
     QFont f = chartface();
-    const int room = screen ? screen->availableGeometry().width() : 1280;
     for (double points = 11; points >= 7; points -= 0.5) {
         f.setPointSizeF(points);
         QFontMetrics fm(f);
@@ -72,11 +72,15 @@ QFont chartfont(const QScreen* screen) {
     return f;
 }
 
-const char* liststyle =
-    "QListWidget { background: rgba(14, 22, 17, 225); alternate-background-color: rgba(36, 50, 38, 225);"
-    " color: #f4efe2; border: none; outline: none; }"
-    "QListWidget::item { padding: 0px 5px; border: none; }"
-    "QListWidget::item:selected { background: #8a6a2e; color: #fff6dc; }";
+// The game's lists, edge to edge on the board, their items padded as the columns reckon.
+QString liststyle() {
+    return QString("QListWidget { background: %1; alternate-background-color: %2; color: %3; border: none; outline: none; }"
+                   "QListWidget::item { padding: 0px %4px; border: none; }"
+                   "QListWidget::item:selected { background: %5; color: %6; }")
+        .arg(css(colours::listback), css(colours::listalternate), css(colours::ink))
+        .arg(itempad)
+        .arg(css(colours::button), css(colours::bright));
+}
 
 }  // namespace
 
@@ -159,8 +163,9 @@ void postrace::build() {
 
     lblrace = new QLabel;
     lblrace->setObjectName("lblrace");
-    lblrace->setStyleSheet("QLabel { color: #fff6dc; font-size: 20px; font-weight: bold;"
-                           " background: rgba(16, 24, 18, 180); padding: 6px 14px; border-radius: 6px; }");
+    const QRect room = screenarea(ctx_);
+    const Theme look(QSize(room.width(), 600), room);
+    lblrace->setStyleSheet(look.banner(colours::bright, 20));
     auto* titlerow = new QHBoxLayout;
     titlerow->addStretch(1);
     titlerow->addWidget(lblrace);
@@ -172,18 +177,19 @@ void postrace::build() {
     auto* board = new QWidget;
     board->setObjectName("board");
     board->setAttribute(Qt::WA_StyledBackground);
-    board->setStyleSheet("#board { background: rgba(10, 16, 12, 215); border: 2px solid #8a7a4a; border-radius: 6px; }");
+    board->setStyleSheet("#board { background: rgba(10, 16, 12, 215); border: 2px solid " + css(colours::brass) +
+                         "; border-radius: 6px; }");
     auto* boardlayout = new QVBoxLayout(board);
     boardlayout->setContentsMargins(boardmargin, boardmargin, boardmargin, boardmargin);
     boardlayout->setSpacing(0);
 
-    const QFont font = chartfont(screen());
+    const QFont font = chartfont(room.width());
     const QFontMetrics fm(font);
     auto makelist = [&](const char* name, int chars) {
         auto* l = new QListWidget;
         l->setObjectName(name);
         l->setFont(font);
-        l->setStyleSheet(liststyle);
+        l->setStyleSheet(liststyle());
         l->setAlternatingRowColors(true);
         l->setUniformItemSizes(true);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -247,10 +253,8 @@ void postrace::build() {
     Command1 = new QPushButton(shown(content_.Command1));
     Command1->setObjectName("Command1");
     Command1->setCursor(Qt::PointingHandCursor);
-    Command1->setStyleSheet(
-        "QPushButton { color: #ffd27a; background: rgba(20, 30, 22, 220); border: 1px solid #8a7a4a;"
-        " border-radius: 4px; padding: 6px 34px; font-size: 15px; font-weight: bold; }"
-        "QPushButton:hover { background: rgba(60, 48, 22, 230); }");
+    Command1->setStyleSheet(look.link());
+    Command1->setMinimumWidth(look.px(150));
     connect(Command1, &QPushButton::clicked, this, &postrace::Command1_Click);
     chartcolumn->addWidget(Command1, 0, Qt::AlignRight);
     auto* boardrow = new QHBoxLayout;

@@ -1,0 +1,131 @@
+#include "ui/theme.hpp"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+namespace trevalon::ui {
+
+namespace {
+
+// Below this the game's smallest captions stop being readable.
+constexpr double leastscale = 0.6;
+
+}  // namespace
+
+QString css(const QColor& colour) {
+    if (colour.alpha() == 255) return colour.name();
+    return QString("rgba(%1, %2, %3, %4)").arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alpha());
+}
+
+Theme::Theme(QSize design, QRect available) {
+    if (design.isEmpty() || available.isEmpty()) return;
+    const double across = static_cast<double>(available.width()) / design.width();
+    const double down = static_cast<double>(available.height() - windowframe) / design.height();
+    scale_ = std::clamp(std::min(across, down), leastscale, 1.0);
+}
+
+int Theme::px(int designpixels) const {
+    if (designpixels <= 0) return designpixels;
+    return std::max(1, static_cast<int>(std::floor(designpixels * scale_)));
+}
+
+QFont Theme::face(int designpixels, bool bold) const {
+    QFont f("DejaVu Sans");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(px(designpixels));
+    f.setBold(bold);
+    return f;
+}
+
+QFont Theme::mono(int designpixels, bool bold) const {
+    QFont f("DejaVu Sans Mono");
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPixelSize(px(designpixels));
+    f.setBold(bold);
+    return f;
+}
+
+QString Theme::text(const QColor& colour, int designpixels, bool bold) const {
+    QString s = "QLabel { color: " + css(colour) + ";";
+    if (designpixels > 0) s += QString(" font-size: %1px;").arg(px(designpixels));
+    if (bold) s += " font-weight: bold;";
+    return s + " }";
+}
+
+QString Theme::banner(const QColor& colour, int designpixels) const {
+    return QString("QLabel { color: %1; font-size: %2px; font-weight: bold; background: %3; padding: %4px %5px;"
+                   " border-radius: 6px; }")
+        .arg(css(colour))
+        .arg(px(designpixels))
+        .arg(css(colours::band))
+        .arg(px(6))
+        .arg(px(12));
+}
+
+QString Theme::link() const {
+    return QString("QLabel, QPushButton { color: %1; background: rgba(20, 30, 22, 210); padding: %2px %3px;"
+                   " border: 1px solid %4; border-radius: 4px; font-size: %5px; font-weight: bold; }"
+                   " QPushButton:hover { background: rgba(60, 48, 22, 230); }"
+                   " QLabel:disabled, QPushButton:disabled { color: %6; }")
+        .arg(css(colours::gold))
+        .arg(px(4))
+        .arg(px(10))
+        .arg(css(colours::brass))
+        .arg(px(13))
+        .arg(css(colours::disabled));
+}
+
+QString Theme::button(int designpixels) const {
+    return QString("QPushButton { background: %1; color: %2; font-size: %3px; font-weight: bold; border: 1px solid %4;"
+                   " border-radius: 6px; padding: %5px %6px; } QPushButton:hover { background: %7; }"
+                   " QPushButton:disabled { background: #4a4030; color: #9a9080; border-color: #6a604a; }")
+        .arg(css(colours::button))
+        .arg(css(colours::bright))
+        .arg(px(designpixels))
+        .arg(css(colours::gold))
+        .arg(px(4))
+        .arg(px(18))
+        .arg(css(colours::buttonlit));
+}
+
+QString Theme::panel(const QString& objectname) const {
+    return QString("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
+        .arg(objectname, css(colours::panel), css(colours::rim));
+}
+
+QString Theme::list() const {
+    return QString("QListWidget { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
+                   " outline: none; }"
+                   " QListWidget::item:selected { background: %5; color: %6; }"
+                   " QScrollBar:vertical { background: %1; width: %7px; margin: 0; }"
+                   " QScrollBar::handle:vertical { background: %8; min-height: 24px; border-radius: 4px; }"
+                   " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+        .arg(css(colours::listback), css(colours::listalternate), css(colours::ink), css(colours::rim),
+             css(colours::button), css(colours::bright))
+        .arg(std::max(8, px(11)))
+        .arg(css(colours::brass));
+}
+
+QString Theme::key(const QColor& colour, int designdiameter) const {
+    const int d = px(designdiameter);
+    return QString("QFrame { background: %1; border: 1px solid #111; border-radius: %2px; }").arg(colour.name()).arg(d / 2);
+}
+
+void Theme::checkbox(QCheckBox* box) const {
+    QPalette pal = box->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, colours::ink);
+        pal.setColor(g, QPalette::Text, QColor(24, 20, 12));
+        pal.setColor(g, QPalette::Base, QColor(255, 246, 220));
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, colours::disabled);
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 84, 70));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(150, 146, 132));
+    box->setPalette(pal);
+}
+
+}  // namespace trevalon::ui
