@@ -160,7 +160,7 @@ TEST(Hub, AutoAdvanceLabelsWriteTheSwitchAndTheTimerFiresOnlyOnRaceDays) {
         RecordingDialogs dd;
         Hub h = starthub(g, dd);
         // Until the raceway can be reached the menu stays disabled and the timer with it.
-        EXPECT_EQ(hubtimerfires(h), c.fires && hubmenubuilt(HubMenu::goRaces)) << "day " << c.day;
+        EXPECT_EQ(hubtimerfires(h), c.fires) << "day " << c.day;
     }
 }
 
@@ -192,7 +192,7 @@ TEST(Hub, WithoutAGameOnlyNewGameAndQuitAreOffered) {
                       HubMenu::mnuRecords, HubMenu::mnuLeaders})
         EXPECT_FALSE(hubmenuenabled(hub, m));
     EXPECT_TRUE(hubmenuenabled(hub, HubMenu::Quit));
-    EXPECT_EQ(hubmenuenabled(hub, HubMenu::Newgame), hubmenubuilt(HubMenu::Newgame));
+    EXPECT_TRUE(hubmenuenabled(hub, HubMenu::Newgame));
     EXPECT_TRUE(f.snapshot().empty()) << "nothing may be written without a game";
 }
 

@@ -62,28 +62,7 @@ bool racingopen(const Hub& hub) { return hub.gamepresent && hub.controls.goRaces
 
 }  // namespace
 
-bool hubmenubuilt(HubMenu item) {
-    switch (item) {
-        case HubMenu::Quit:
-        case HubMenu::Newgame:
-        case HubMenu::goRaces:
-        case HubMenu::Endyear:
-        case HubMenu::Yourstable:
-        case HubMenu::Auction:  // its refusal of a stable without a trainer works before its window is in
-        case HubMenu::pacingleaders:
-        case HubMenu::hrsTransactions:
-        case HubMenu::rtdHorses:
-        case HubMenu::mnuLeaders:
-        case HubMenu::View:
-        case HubMenu::mnuRecords:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool hubmenuenabled(const Hub& hub, HubMenu item) {
-    if (!hubmenubuilt(item)) return false;
     if (item == HubMenu::Quit || item == HubMenu::Newgame) return true;
     if (!hub.gamepresent) return false;
     switch (item) {

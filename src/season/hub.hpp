@@ -62,12 +62,7 @@ enum class HubMenu {
     mnuLeaders  // the career leaders
 };
 
-// Whether the window a menu item opens has been built into the game yet; an item whose
-// window is not there stays disabled.
-bool hubmenubuilt(HubMenu item);
-
-// Whether a menu item is enabled now: the situation, whether a game is present, and whether
-// its window exists.
+// Whether a menu item is enabled now: the situation, and whether a game is present.
 bool hubmenuenabled(const Hub& hub, HubMenu item);
 
 // The whole start-up, in its fifteen steps; reads on past every failure.
