@@ -214,7 +214,7 @@ TEST(Breeding, AFullHorseFileTakesNoFoal) {
     SeasonState s = readstatefile(f.path());
     s.numhorses = maxhorses;
     std::vector<HorseRecord> hs(maxhorses + 1);
-    for (int i = 1; i <= maxhorses; ++i) hs[static_cast<std::size_t>(i)].name = padded("H" + std::to_string(i), 20);
+    for (int i = 1; i <= maxhorses; ++i) hs[static_cast<std::size_t>(i)].name = padded(std::string("H").append(std::to_string(i)), 20);
     saverecords(f / files::horses, hs);
     writestatefile(f.path(), s);
     Breeding b;
@@ -308,7 +308,7 @@ TEST(Breeding, TheFoalsClassLadder) {
 TEST(Breeding, PagesAndOrdersKeepTheChosenParents) {
     std::vector<HorseRecord> r(1);
     for (int i = 1; i <= 95; ++i) {
-        HorseRecord h = retiredhorse(("R" + std::to_string(1000 + i)).c_str(), i % 3 + 1, i % 2 + 1);
+        HorseRecord h = retiredhorse(std::string("R").append(std::to_string(1000 + i)).c_str(), i % 3 + 1, i % 2 + 1);
         h.careerplaces = static_cast<std::int16_t>(i % 7);
         h.careerwins = static_cast<std::int16_t>(50 - i % 7);
         h.id = static_cast<std::int16_t>(i);

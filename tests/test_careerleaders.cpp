@@ -100,7 +100,7 @@ TEST(CareerLeaders, EachBoardRanksItsKindAndTiesKeepTheLastBoardOfThatKind) {
 TEST(CareerLeaders, ABoardShowsThirty) {
     GameFolder f;
     std::vector<HorseRecord> herd;
-    for (int i = 1; i <= 45; ++i) herd.push_back(career("H" + std::to_string(i), i, 0, 0));
+    for (int i = 1; i <= 45; ++i) herd.push_back(career(std::string("H").append(std::to_string(i)), i, 0, 0));
     writehorses(f, herd);
     CareerLeaders l = loadcareerleaders(f.path());
     showleaderboard(l, 0);

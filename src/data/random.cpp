@@ -53,8 +53,12 @@ void Twister64::renew() {
 
 std::string Twister64::save() const {
     std::string out = std::to_string(next_);
-    for (std::uint64_t w : state_) out += " " + std::to_string(w);
-    return out + "\r\n";
+    for (std::uint64_t w : state_) {
+        out += ' ';
+        out += std::to_string(w);
+    }
+    out += "\r\n";
+    return out;
 }
 
 bool Twister64::restore(const std::string& text) {

@@ -92,8 +92,10 @@ bool nameused(const Breeding& b, const std::string& name) {
 }  // namespace
 
 void loadbreeding(Breeding& b, const fs::path& folder) {
-    b = Breeding{};
-    b.folder = folder;
+    // A fresh window on the folder: nothing of an earlier load may linger.
+    Breeding fresh;
+    fresh.folder = folder;
+    b = std::move(fresh);
     b.state = readstatefile(folder);
     b.R = readretiredcount(folder);
     b.horses = loadrecords<HorseRecord>(folder / files::horses, b.state.numhorses);

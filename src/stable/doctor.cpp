@@ -13,8 +13,10 @@ bool castratable(const HorseRecord& h) {
 }
 
 void loaddoctor(Doctor& d, const fs::path& folder) {
-    d = Doctor{};
-    d.folder = folder;
+    // A fresh window on the folder: nothing of an earlier load may linger.
+    Doctor fresh;
+    fresh.folder = folder;
+    d = std::move(fresh);
     d.state = readstatefile(folder);
     d.horses = loadrecords<HorseRecord>(folder / files::horses, d.state.numhorses);
     for (int i = 1; i <= d.state.numhorses; ++i)

@@ -57,8 +57,10 @@ std::string selltype(const HorseRecord& h) {
 }
 
 void loadsellhorse(SellHorse& s, const fs::path& folder, Rng& rng) {
-    s = SellHorse{};
-    s.folder = folder;
+    // A fresh window on the folder: nothing of an earlier load may linger.
+    SellHorse fresh;
+    fresh.folder = folder;
+    s = std::move(fresh);
     s.addsome = rng.uniform(0, 14999);
     readon([&] { readstatefile(folder, s.state); });
     readon([&] { loadrecords(folder / files::horses, s.state.numhorses, s.horses); });

@@ -134,8 +134,9 @@ void FeedBasket::addfeed() { add(feed, feedstep, feedprice, Label2); }
 void FeedBasket::reset(const StableRecord& s) {
     amount = feed = supplies = vitamins = 0;
     totalcharge = formatmoney2(0);
-    lblvitabought = "0";
-    lblsupbought = "0";
+    // One character each: assigned as such, GCC's -O3 sees no overlap where none can be.
+    lblvitabought.assign(1, '0');
+    lblsupbought.assign(1, '0');
     Label2.clear();
     roomtostore = s.feedroom;
     Label17 = std::to_string(roomtostore);

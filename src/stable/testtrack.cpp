@@ -12,8 +12,10 @@
 namespace trevalon {
 
 void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord) {
-    t = TestTrack{};
-    t.folder = folder;
+    // A fresh window on the folder: nothing of an earlier load may linger.
+    TestTrack fresh;
+    fresh.folder = folder;
+    t = std::move(fresh);
     t.state = readstatefile(folder);
     t.passname = readpasshorse(folder);
     t.horses = loadrecords<HorseRecord>(folder / files::horses, t.state.numhorses);

@@ -117,9 +117,11 @@ std::string typeword(const HorseRecord& h) {
 }
 
 void loadyourstable(YourStable& ys) {
-    const std::filesystem::path folder = ys.folder;
-    ys = YourStable{};
-    ys.folder = folder;
+    // A fresh window on the same folder: nothing of an earlier load may linger.
+    YourStable fresh;
+    fresh.folder = ys.folder;
+    ys = std::move(fresh);
+    const std::filesystem::path& folder = ys.folder;
     SeasonState& s = ys.world.state;
 
     // 1: Label25 hidden, the pick's menus disabled (the defaults).

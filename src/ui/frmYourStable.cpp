@@ -94,7 +94,7 @@ frmYourStable::frmYourStable(GameContext& ctx, QWidget* parent) : QMainWindow(pa
 }
 
 void frmYourStable::buildmenus() {
-    auto action = [this](QMenu* menu, const char* name, const char* text) {
+    auto action = [](QMenu* menu, const char* name, const char* text) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         return a;
