@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::CardGame;
 using trevalon::testing::placing;
@@ -60,20 +62,9 @@ std::vector<W*> windows() {
 }
 
 // Every visible control lies inside the window when it has a 1280 x 720 screen.
+// (The history lists live in their scroll area: they need only lie inside it.)
 void fitsthescreen(QWidget* w) {
-    w->resize(1280, 720);
-    QCoreApplication::processEvents();
-    EXPECT_LE(w->width(), 1280) << w->objectName().toStdString();
-    EXPECT_LE(w->height(), 720) << w->objectName().toStdString();
-    const QRect inside = w->rect();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(w) || c->window() != w) continue;
-        // The history lists live in their scroll area: they need only lie inside it.
-        if (c->parentWidget() && c->parentWidget()->objectName() == "historylists") continue;
-        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-        EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << ": " << c->objectName().toStdString()
-                                        << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{}) << w->objectName().toStdString();
 }
 
 }  // namespace
