@@ -49,6 +49,13 @@ QFont Theme::mono(int designpixels, bool bold) const {
     return f;
 }
 
+QFont Theme::print(int designpixels) const {
+    QFont f("Times New Roman");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(px(designpixels));
+    return f;
+}
+
 QString Theme::text(const QColor& colour, int designpixels, bool bold) const {
     QString s = "QLabel { color: " + css(colour) + ";";
     if (designpixels > 0) s += QString(" font-size: %1px;").arg(px(designpixels));
@@ -95,19 +102,14 @@ QString Theme::value() const {
 QString Theme::framed() const { return "QLabel { border: 2px solid " + css(colours::brass) + "; }"; }
 
 QString Theme::page() const {
-    return text(colours::ink) + list() + panel("panel") +
+    return text(colours::ink) + list() + panel("panel") + quiet() +
            QString(" QListWidget:disabled { color: %1; }"
-                   " QPushButton { color: %2; background: rgba(20, 30, 22, 220); border: 1px solid %3;"
-                   " border-radius: 4px; padding: %4px %5px; font-weight: bold; }"
-                   " QPushButton:hover { background: rgba(60, 48, 22, 230); }"
-                   " QPushButton:disabled { color: %1; }"
-                   " QLineEdit { background: %6; color: %7; border: 1px solid %3; padding: %4px; }"
-                   " QRadioButton, QCheckBox { color: %8; }"
+                   " QLineEdit { background: %2; color: %3; border: 1px solid %4; padding: %5px; }"
+                   " QRadioButton, QCheckBox { color: %6; }"
                    " QScrollArea { background: transparent; border: none; }")
-               .arg(css(colours::disabled), css(colours::gold), css(colours::brass))
+               .arg(css(colours::disabled), css(colours::panel), css(colours::bright), css(colours::brass))
                .arg(px(3))
-               .arg(px(10))
-               .arg(css(colours::panel), css(colours::bright), css(colours::ink));
+               .arg(css(colours::ink));
 }
 
 QString Theme::paperlist(int designpixels) const {
@@ -121,6 +123,17 @@ QString Theme::paperlist(int designpixels) const {
              css(colours::sheetrim))
         .arg(std::max(8, px(12)))
         .arg(px(designpixels));
+}
+
+QString Theme::quiet(int across) const {
+    return QString("QPushButton { color: %1; background: rgba(20, 30, 22, 220); border: 1px solid %2;"
+                   " border-radius: 4px; padding: %3px %4px; font-weight: bold; }"
+                   " QPushButton:hover { background: rgba(60, 48, 22, 230); }"
+                   " QPushButton:disabled { color: %5; }")
+        .arg(css(colours::gold), css(colours::brass))
+        .arg(px(3))
+        .arg(px(across))
+        .arg(css(colours::disabled));
 }
 
 QString Theme::button(int designpixels) const {

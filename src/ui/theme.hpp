@@ -64,6 +64,8 @@ public:
     // The game's faces: a plain one, and the fixed-pitch one in which columns line up.
     QFont face(int designpixels, bool bold = false) const;
     QFont mono(int designpixels, bool bold = false) const;
+    // The small print of a horse's race history.
+    QFont print(int designpixels) const;
 
     // Style sheets for the game's recurring pieces.
     // A label's text: its colour, and its size and weight when given.
@@ -83,6 +85,8 @@ public:
     QString page() const;
     // A list printed on paper (the newspaper).
     QString paperlist(int designpixels) const;
+    // A quiet button, gold on the dark panels, with `across` design pixels either side of its text.
+    QString quiet(int across = 10) const;
     // The window's one main button.
     QString button(int designpixels) const;
     // A dark rounded panel, for the frame whose object name is given.

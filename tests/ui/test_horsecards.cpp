@@ -294,3 +294,51 @@ TEST(OwnersCardWindow, TheRetiredOwnersCardReturnsWithTheStallSettled) {
     EXPECT_EQ(loadrecords<StableRecord>(g.path() / files::stables, g.w.state.numstables)[1].freestalls, 1);
     EXPECT_TRUE(windows<ui::frmRetiredHorseChanges>().empty());
 }
+
+namespace {
+struct CardsOnScreen : ::testing::TestWithParam<QSize> {};
+}  // namespace
+
+// Each card fits the screen it opens on, from 1280 x 720 up: the cards of a horse with a race history and of a retired one.
+TEST_P(CardsOnScreen, TheHorseCardsFit) {
+    QScreen* screen = trevalon::testing::screensized(GetParam().width(), GetParam().height());
+    ASSERT_NE(screen, nullptr);
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    CardGame g;
+    g.addretired("Old Timer");
+    g.save();
+    starthistoryfile(g.path(), "Horse 6");
+    for (int i = 0; i < 30; ++i) appendhistoryline(g.path(), "Horse 6", "Claiming Pace", placing(1, 9999), 23, 4);
+    ui::GameContext cards{g.path(), dialogs, rng};
+    cards.maximized = false;
+    cards.screen = screen;
+    struct Opener {
+        const char* name;
+        std::function<void(ui::GameContext&)> open;
+    };
+    const std::vector<Opener> all = {
+        {"Horsehistory", [](ui::GameContext& c) { ui::openhorsecard(c, nullptr, padded("Horse 6", 20), 6); }},
+        {"frmviewretired", [](ui::GameContext& c) { ui::openretiredview(c, nullptr, padded("Old Timer", 20), 1); }},
+        {"frmHorseChanges", [](ui::GameContext& c) { ui::openhorsechanges(c, nullptr, padded("Horse 6", 20), 6); }},
+        {"frmRetiredHorseChanges",
+         [](ui::GameContext& c) { ui::openretiredchanges(c, nullptr, padded("Old Timer", 20), 1); }},
+    };
+    for (const Opener& o : all) {
+        SCOPED_TRACE(o.name);
+        o.open(cards);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == o.name) w = t;
+        ASSERT_NE(w, nullptr) << "the window opened; " << (dialogs.criticals.empty() ? "" : dialogs.criticals.back());
+        EXPECT_EQ(trevalon::testing::unfitcontrols(*w, screen), std::vector<std::string>{});
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(dialogs.criticals, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, CardsOnScreen, ::testing::Values(QSize(1280, 720), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });

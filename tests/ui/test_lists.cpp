@@ -266,6 +266,7 @@ TEST(ListWindows, EveryControlFitsA1280By720Screen) {
     Rng rng(1);
     ui::GameContext ctx{f.path(), dialogs, rng};
     ctx.maximized = false;
+    ctx.screen = trevalon::testing::smallscreen();
     ui::transactions a(ctx);
     ui::frmRetiredHorses b(ctx);
     ui::frmCareerTop30 c(ctx);
