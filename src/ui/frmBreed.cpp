@@ -13,18 +13,6 @@
 
 namespace trevalon::ui {
 
-
-namespace {
-
-QPushButton* columnbutton(const char* name, const char* text) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
-
 frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmBreed");
     setWindowTitle(breedcaption);
@@ -75,7 +63,7 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     gait->addButton(Option1);
     gait->addButton(Option2);
     Label2 = linklabel(look, "Label2", shown("Attempt This Breeding"));
-    Command1 = columnbutton("Command1", "Your Stable's Horses");
+    Command1 = quietbutton("Command1", "Your Stable's Horses");
     form->addWidget(Label4, 0, 0);
     form->addWidget(Label5, 0, 1);
     form->addWidget(lblfather, 1, 0);
@@ -99,15 +87,15 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(2);
-    cmdName = columnbutton("cmdName", "Horse Name");
-    cmdAge = columnbutton("cmdAge", "Age");
-    cmdOwner = columnbutton("cmdOwner", "Owner");
-    cmdRaces = columnbutton("cmdRaces", "Races");
-    cmdWins = columnbutton("cmdWins", "Wins");
-    cmdPlace = columnbutton("cmdPlace", "Place");
-    cmdShow = columnbutton("cmdShow", "Show");
-    cmdPrize = columnbutton("cmdPrize", "Prize");
-    Command4 = columnbutton("Command4", "M/F");
+    cmdName = quietbutton("cmdName", "Horse Name");
+    cmdAge = quietbutton("cmdAge", "Age");
+    cmdOwner = quietbutton("cmdOwner", "Owner");
+    cmdRaces = quietbutton("cmdRaces", "Races");
+    cmdWins = quietbutton("cmdWins", "Wins");
+    cmdPlace = quietbutton("cmdPlace", "Place");
+    cmdShow = quietbutton("cmdShow", "Show");
+    cmdPrize = quietbutton("cmdPrize", "Prize");
+    Command4 = quietbutton("Command4", "M/F");
     lstName = fixedlist(look, "lstName", 12);
     lstAge = fixedlist(look, "lstAge", 12);
     lstOwner = fixedlist(look, "lstOwner", 12);
@@ -142,7 +130,7 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     listrow->addLayout(grid);
     listrow->addStretch(1);
     outer->addLayout(listrow, 1);
-    Command2 = columnbutton("Command2", "Next 40");
+    Command2 = quietbutton("Command2", "Next 40");
     outer->addWidget(Command2, 0, Qt::AlignLeft);
 
     const std::pair<QPushButton*, BreedOrder> orders[] = {
