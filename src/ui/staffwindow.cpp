@@ -3,6 +3,7 @@
 #include "ui/widgets.hpp"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +35,7 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
 
     const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(look.page() + " QListWidget::item { padding: 0px 3px; }");
+    back->setStyleSheet(look.page() + look.quiet(6) + " QListWidget::item { padding: 0px 3px; }");
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 10, 18, 10);
@@ -104,6 +105,12 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
     columns->addLayout(grid);
     columns->addStretch(1);
     outer->addLayout(columns, 1);
+    // Each list fills its column under its heading button (the buttons take the window's style
+    // only now that they are inside it).
+    for (int c = 0; c < staffcolumns; ++c) {
+        QListWidget* l = ls[static_cast<std::size_t>(c)];
+        l->setFixedWidth(std::max(l->width(), bs[static_cast<std::size_t>(c)]->sizeHint().width()));
+    }
 
     auto* foot = new QHBoxLayout;
     cmdNext40 = quietbutton("cmdNext40", shown(t.nextbutton));
