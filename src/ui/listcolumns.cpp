@@ -69,6 +69,8 @@ void filllist(QListWidget* list, const std::vector<std::string>& lines) {
 }
 
 void linkcolumns(const std::vector<QListWidget*>& columns) {
+    // The last column keeps its scroll bar beside its text, not over it.
+    if (!columns.empty()) columns.back()->setMinimumWidth(columns.back()->minimumWidth() + look.scrollbarwidth());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         QListWidget* l = columns[i];
         if (i + 1 < columns.size()) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

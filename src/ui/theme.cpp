@@ -163,7 +163,7 @@ QString Theme::list() const {
                    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
         .arg(css(colours::listback), css(colours::listalternate), css(colours::ink), css(colours::rim),
              css(colours::button), css(colours::bright))
-        .arg(std::max(8, px(11)))
+        .arg(scrollbarwidth())
         .arg(css(colours::brass));
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 
 class QCheckBox;
 class QWidget;
@@ -93,6 +94,8 @@ public:
     QString panel(const QString& objectname) const;
     // Lists on a panel or over a picture, in the fixed-pitch face; with a slim scroll bar.
     QString list() const;
+    // The width of a list's slim scroll bar.
+    int scrollbarwidth() const { return std::max(8, px(11)); }
     // A round key in a post's colour.
     QString key(const QColor& colour, int designdiameter) const;
 
