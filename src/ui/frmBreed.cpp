@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <algorithm>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
 
     const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/lists_background.png");
-    back->setStyleSheet(look.page());
+    back->setStyleSheet(look.page() + look.quiet(6));
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(16, 10, 16, 10);
@@ -130,6 +131,9 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     listrow->addLayout(grid);
     listrow->addStretch(1);
     outer->addLayout(listrow, 1);
+    // Each list fills its column under its heading button (styled only now that it is inside the window).
+    for (std::size_t c = 0; c < cols.size(); ++c)
+        if (heads[c]) cols[c]->setFixedWidth(std::max(cols[c]->width(), heads[c]->sizeHint().width()));
     Command2 = quietbutton("Command2", "Next 40");
     outer->addWidget(Command2, 0, Qt::AlignLeft);
 
