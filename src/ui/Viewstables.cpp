@@ -16,14 +16,14 @@ namespace trevalon::ui {
 namespace {
 
 QLabel* stablevalue(const Theme& look, const char* name) {
-    QLabel* l = namedlabel(name, {}, look.banner(colours::bright, 13));
+    QLabel* l = namedlabel(name, {}, look.note(colours::bright).replace(" }", " font-weight: bold; }"));
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(26, QChar('M'))) / 2 + look.px(16));
     return l;
 }
 
 // A column as wide as its longest text; the names' columns may grow with the window.
 QListWidget* column(const Theme& look, const char* name, int chars, bool grows = false) {
-    QListWidget* l = fixedlist(look, name, 13);
+    QListWidget* l = fixedlist(look, name, 12);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int width = l->fontMetrics().horizontalAdvance(QString(chars + 1, QChar('0'))) + 24;
     if (grows)
