@@ -37,7 +37,7 @@ void Horsehistory::build() {
     page->setContentsMargins(14, 8, 14, 8);
     page->setSpacing(6);
 
-    Label1 = valuelabel("Label1");
+    Label1 = namedlabel("Label1");
     page->addWidget(Label1);
 
     auto* top = new QHBoxLayout;
@@ -55,9 +55,9 @@ void Horsehistory::build() {
     midv->setContentsMargins(0, 0, 0, 0);
     midv->addWidget(buildstats());
     midv->addWidget(buildschedule());
-    Label7 = valuelabel("Label7");
+    Label7 = namedlabel("Label7");
     Label7->setText("Stable Will Auction This Horse");
-    Label7->setStyleSheet("QLabel { color: #ffde59; font-weight: bold; }");
+    Label7->setStyleSheet(Theme().text(colours::alert, 0, true));
     midv->addWidget(Label7);
     midv->addStretch(1);
     top->addWidget(panel(middle), 3);

@@ -28,19 +28,6 @@ namespace {
 // The least room the hub needs at the theme's full size.
 const QSize designsize(1000, 600);
 
-ClickLabel* linklabel(const Theme& look, const char* name, const char* text) {
-    auto* l = new ClickLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet(look.link());
-    return l;
-}
-
-QLabel* plainlabel(const char* name, const char* text = "") {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 }  // namespace
 
 Kestmoor::Kestmoor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
@@ -108,7 +95,7 @@ void Kestmoor::buildcontrols() {
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(look.px(18), look.px(12), look.px(18), look.px(12));
 
-    info = plainlabel("info");
+    info = namedlabel("info");
     info->setStyleSheet(look.banner(colours::bright, 20));
     outer->addWidget(info);
 
@@ -128,11 +115,11 @@ void Kestmoor::buildcontrols() {
     top->addStretch(1);
 
     auto* notice = new QVBoxLayout;
-    lblAuction = plainlabel("lblAuction", "Auction Day!");
+    lblAuction = namedlabel("lblAuction", "Auction Day!");
     lblAuction->setStyleSheet(look.text(colours::alert, 22, true));
-    Picture1 = plainlabel("Picture1");
+    Picture1 = namedlabel("Picture1");
     Picture1->setPixmap(QPixmap(":/pictures/notice.png"));
-    Label7 = plainlabel("Label7", "Check Newspaper! You have received an invitation for one of your horses");
+    Label7 = namedlabel("Label7", "Check Newspaper! You have received an invitation for one of your horses");
     Label7->setWordWrap(true);
     Label7->setMaximumWidth(look.px(320));
     Label7->setStyleSheet(look.text(colours::notice, 0, true));
@@ -144,7 +131,7 @@ void Kestmoor::buildcontrols() {
     top->addLayout(notice);
     outer->addLayout(top);
 
-    whatday = plainlabel("whatday");
+    whatday = namedlabel("whatday");
     whatday->setStyleSheet(look.text(colours::bright, 15, true));
     outer->addWidget(whatday);
 
@@ -154,7 +141,7 @@ void Kestmoor::buildcontrols() {
     for (int i = 0; i < 12; ++i) {
         int row = (i / 6) * 2;
         int col = i % 6;
-        Race[static_cast<std::size_t>(i)] = plainlabel("Race");
+        Race[static_cast<std::size_t>(i)] = namedlabel("Race");
         Race[static_cast<std::size_t>(i)]->setObjectName(QString("Race_%1").arg(i));
         Race[static_cast<std::size_t>(i)]->setWordWrap(true);
         Race[static_cast<std::size_t>(i)]->setStyleSheet(
@@ -177,10 +164,10 @@ void Kestmoor::buildcontrols() {
     outer->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    lblLoading = plainlabel("lblLoading", "Loading.........");
+    lblLoading = namedlabel("lblLoading", "Loading.........");
     lblLoading->setStyleSheet(look.text(colours::alert, 18, true));
-    Label1 = plainlabel("Label1");
-    Label4 = plainlabel("Label4");
+    Label1 = namedlabel("Label1");
+    Label4 = namedlabel("Label4");
     bottom->addWidget(lblLoading);
     // The progress lines are repainted in the middle of a long step, before the layout could
     // widen them for a new text, so they hold the width of the row from the start.

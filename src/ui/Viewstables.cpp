@@ -15,35 +15,15 @@ namespace trevalon::ui {
 
 namespace {
 
-const char* pagestyle =
-    "QLabel { color: #f4efe2; }"
-    "QListWidget { background: rgba(18, 26, 20, 205); color: #f4efe2; border: 1px solid #6d7d5a;"
-    " font-family: monospace; }"
-    "QListWidget::item:selected { background: #8a6a2e; }"
-    "QScrollBar:vertical { background: rgba(18, 26, 20, 205); width: 11px; margin: 0; }"
-    "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }";
-
-QLabel* heading(const char* name, const char* text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #ffe1a0; font-weight: bold; font-size: 14px; }");
-    return l;
-}
-
-QLabel* value(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #fff6dc; font-weight: bold; background: rgba(16, 24, 18, 170);"
-                     " padding: 3px 8px; border-radius: 4px; }");
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(26, QChar('M'))) / 2 + 16);
+QLabel* stablevalue(const Theme& look, const char* name) {
+    QLabel* l = namedlabel(name, {}, look.note(colours::bright).replace(" }", " font-weight: bold; }"));
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(26, QChar('M'))) / 2 + look.px(16));
     return l;
 }
 
 // A column as wide as its longest text; the names' columns may grow with the window.
-QListWidget* column(const char* name, int chars, bool grows = false) {
-    auto* l = new QListWidget;
-    l->setObjectName(name);
+QListWidget* column(const Theme& look, const char* name, int chars, bool grows = false) {
+    QListWidget* l = fixedlist(look, name, 12);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int width = l->fontMetrics().horizontalAdvance(QString(chars + 1, QChar('0'))) + 24;
     if (grows)
@@ -74,31 +54,32 @@ Viewstables::Viewstables(GameContext& ctx, QWidget* parent) : QMainWindow(parent
 std::vector<QListWidget*> Viewstables::horselists() const { return {List2, List8, List3, List4, List5, List6, List7}; }
 
 void Viewstables::build() {
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/lists_background.png");
-    back->setStyleSheet(pagestyle);
+    back->setStyleSheet(look.page());
     setCentralWidget(back);
     auto* grid = new QGridLayout(back);
     grid->setContentsMargins(18, 12, 18, 12);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
 
-    Label2 = heading("Label2", "Stables");
-    List1 = column("List1", 25, true);
-    Label1 = heading("Label1", "Horses Owned");
-    List2 = column("List2", 20, true);
-    Label11 = heading("Label11", "Age");
-    List8 = column("List8", 5);
-    Label3 = heading("Label3", "Races");
-    List3 = column("List3", 5);
-    Label4 = heading("Label4", "1st");
-    List4 = column("List4", 5);
-    Label5 = heading("Label5", "2nd");
-    List5 = column("List5", 5);
-    Label6 = heading("Label6", "3rd");
-    List6 = column("List6", 5);
-    Label7 = heading("Label7", "Prize");
-    List7 = column("List7", 12);
-    Label15 = heading("Label15", "Current Year");
+    Label2 = headinglabel(look, "Label2", "Stables", 14);
+    List1 = column(look, "List1", 25, true);
+    Label1 = headinglabel(look, "Label1", "Horses Owned", 14);
+    List2 = column(look, "List2", 20, true);
+    Label11 = headinglabel(look, "Label11", "Age", 14);
+    List8 = column(look, "List8", 5);
+    Label3 = headinglabel(look, "Label3", "Races", 14);
+    List3 = column(look, "List3", 5);
+    Label4 = headinglabel(look, "Label4", "1st", 14);
+    List4 = column(look, "List4", 5);
+    Label5 = headinglabel(look, "Label5", "2nd", 14);
+    List5 = column(look, "List5", 5);
+    Label6 = headinglabel(look, "Label6", "3rd", 14);
+    List6 = column(look, "List6", 5);
+    Label7 = headinglabel(look, "Label7", "Prize", 14);
+    List7 = column(look, "List7", 12);
+    Label15 = headinglabel(look, "Label15", "Current Year", 14);
     Label15->setAlignment(Qt::AlignHCenter);
 
     // Row 0: "Current Year" over the year's columns; row 1: the headings; row 2: the lists.
@@ -117,12 +98,12 @@ void Viewstables::build() {
     // Under the stables: the chosen stable's money, driver and trainer.
     auto* below = new QVBoxLayout;
     below->setSpacing(3);
-    Label9 = heading("Label9", "Money");
-    Label8 = value("Label8");
-    Label12 = heading("Label12", "Stables Driver");
-    Label10 = value("Label10");
-    Label13 = heading("Label13", "Stables Trainer");
-    Label14 = value("Label14");
+    Label9 = headinglabel(look, "Label9", "Money", 14);
+    Label8 = stablevalue(look, "Label8");
+    Label12 = headinglabel(look, "Label12", "Stables Driver", 14);
+    Label10 = stablevalue(look, "Label10");
+    Label13 = headinglabel(look, "Label13", "Stables Trainer", 14);
+    Label14 = stablevalue(look, "Label14");
     for (QLabel* l : {Label9, Label8, Label12, Label10, Label13, Label14}) below->addWidget(l);
     grid->addLayout(below, 3, 0);
 

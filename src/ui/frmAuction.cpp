@@ -6,10 +6,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace trevalon::ui {
@@ -21,34 +19,14 @@ constexpr int windowwidth = 1160;
 constexpr int windowheight = 640;
 constexpr int titlebar = 40;  // the window manager's frame above the window
 
-const char* pagestyle =
-    "QLabel { color: #f4efe2; }"
-    "QListWidget { background: rgba(16, 22, 18, 235); color: #f4efe2; border: 1px solid #6d7d5a;"
-    " font-family: monospace; }"
-    "QListWidget::item:selected { background: #8a6a2e; color: #fff6dc; }"
-    "QPushButton { color: #ffd27a; background: rgba(20, 30, 22, 220); border: 1px solid #8a7a4a;"
-    " border-radius: 4px; padding: 6px 14px; font-weight: bold; }"
-    "QPushButton:hover { background: rgba(60, 48, 22, 230); }"
-    "QFrame#panel { background: rgba(16, 22, 18, 200); border: 1px solid #6d5d3a; border-radius: 6px; }";
-
-QLabel* heading(const char* text) {
-    auto* l = new QLabel(text);
-    l->setStyleSheet("QLabel { color: #ffe1a0; font-weight: bold; }");
+QLabel* auctionvalue(const Theme& look, const char* name) {
+    QLabel* l = valuelabel(look, name);
+    l->setMinimumWidth(look.px(150));
     return l;
 }
 
-QLabel* value(const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #fff6dc; background: rgba(10, 14, 12, 170); padding: 2px 6px;"
-                     " border: 1px solid #4a4a3a; border-radius: 3px; }");
-    l->setMinimumWidth(150);
-    return l;
-}
-
-QListWidget* lotlist(const char* name, int rows) {
-    auto* l = new QListWidget;
-    l->setObjectName(name);
+QListWidget* lotlist(const Theme& look, const char* name, int rows) {
+    QListWidget* l = fixedlist(look, name, 13);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(22, QChar('M'))));
     l->setMinimumHeight(rows * (l->fontMetrics().lineSpacing() + 2) + 2 * l->frameWidth() + 6);
     return l;
@@ -84,8 +62,7 @@ frmAuction::frmAuction(GameContext& ctx, QWidget* parent) : QMainWindow(parent),
     buildcontrols();
 
     // A fixed size that fits the screen it opens on.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    setFixedSize(sizefor(screen ? screen->availableGeometry().size() : QSize(windowwidth, windowheight)));
+    setFixedSize(sizefor(screenarea(ctx_).size()));
 }
 
 QSize frmAuction::sizefor(const QSize& room) {
@@ -93,8 +70,9 @@ QSize frmAuction::sizefor(const QSize& room) {
 }
 
 void frmAuction::buildcontrols() {
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/auction_background.png");
-    back->setStyleSheet(pagestyle);
+    back->setStyleSheet(look.page() + look.quiet(14));
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(16, 10, 16, 12);
@@ -103,25 +81,24 @@ void frmAuction::buildcontrols() {
     Label6 = new QLabel;
     Label6->setObjectName("Label6");
     Label6->setAlignment(Qt::AlignCenter);
-    Label6->setStyleSheet("QLabel { color: #fff3c4; font-size: 20px; font-weight: bold;"
-                          " background: rgba(16, 22, 18, 190); padding: 6px 14px; border-radius: 6px; }");
+    Label6->setStyleSheet(look.banner(colours::champion, 20));
     outer->addWidget(Label6);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
 
     auto* lots = new QVBoxLayout;
-    lots->addWidget(heading("Available 2 Year Olds"));
-    List1 = lotlist("List1", 10);
+    lots->addWidget(headinglabel(look, "", "Available 2 Year Olds"));
+    List1 = lotlist(look, "List1", 10);
     lots->addWidget(List1, 1);
     row->addLayout(lots, 3);
 
     auto* held = new QVBoxLayout;
-    held->addWidget(heading("Stable's Current Bids"));
-    List2 = lotlist("List2", 5);
+    held->addWidget(headinglabel(look, "", "Stable's Current Bids"));
+    List2 = lotlist(look, "List2", 5);
     held->addWidget(List2, 1);
-    held->addWidget(heading("Lost Bids On"));
-    List3 = lotlist("List3", 5);
+    held->addWidget(headinglabel(look, "", "Lost Bids On"));
+    List3 = lotlist(look, "List3", 5);
     held->addWidget(List3, 1);
     row->addLayout(held, 3);
 
@@ -132,15 +109,15 @@ void frmAuction::buildcontrols() {
     auto* bid = new QGridLayout;
     bid->setHorizontalSpacing(10);
     bid->setVerticalSpacing(4);
-    bid->addWidget(heading("Current Bid"), 0, 0);
-    bid->addWidget(heading("Bidding Stable"), 0, 1);
-    Label1 = value("Label1");
-    Label2 = value("Label2");
-    Label2->setMinimumWidth(220);
+    bid->addWidget(headinglabel(look, "", "Current Bid"), 0, 0);
+    bid->addWidget(headinglabel(look, "", "Bidding Stable"), 0, 1);
+    Label1 = auctionvalue(look, "Label1");
+    Label2 = auctionvalue(look, "Label2");
+    Label2->setMinimumWidth(look.px(220));
     bid->addWidget(Label1, 1, 0);
     bid->addWidget(Label2, 1, 1);
-    bid->addWidget(heading("Money Available"), 2, 0);
-    Label8 = value("Label8");
+    bid->addWidget(headinglabel(look, "", "Money Available"), 2, 0);
+    Label8 = auctionvalue(look, "Label8");
     bid->addWidget(Label8, 3, 0);
     right->addLayout(bid);
 
@@ -157,7 +134,7 @@ void frmAuction::buildcontrols() {
     right->addLayout(buttons);
     right->addSpacing(6);
 
-    right->addWidget(heading("Trainer Comments"));
+    right->addWidget(headinglabel(look, "", "Trainer Comments"));
     auto* comments = new QGridLayout;
     comments->setHorizontalSpacing(10);
     comments->setVerticalSpacing(3);
@@ -176,9 +153,9 @@ void frmAuction::buildcontrols() {
                                                "Label21", "Label23", "Label25", "Label27", "Label30"};
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         auto* h = new QLabel(boxes[k].first);
-        h->setStyleSheet("QLabel { color: #e8d6a8; }");
-        *boxes[k].second = value(names[k]);
-        (*boxes[k].second)->setMinimumWidth(220);
+        h->setStyleSheet(look.text(colours::muted));
+        *boxes[k].second = auctionvalue(look, names[k]);
+        (*boxes[k].second)->setMinimumWidth(look.px(220));
         comments->addWidget(h, static_cast<int>(k), 0);
         comments->addWidget(*boxes[k].second, static_cast<int>(k), 1);
     }
@@ -304,10 +281,8 @@ void frmAuction::closeEvent(QCloseEvent* event) {
 // A fixed-size window stands in the middle of the screen.
 void frmAuction::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        move(room.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QRect room = screenarea(ctx_);
+    move(room.center() - QPoint(width() / 2, height() / 2));
 }
 
 }  // namespace trevalon::ui

@@ -1,30 +1,18 @@
 #include "ui/frmBreed.hpp"
 
 #include "ui/Kestmoor.hpp"
-#include "ui/dealingwidgets.hpp"
+#include "ui/widgets.hpp"
 #include "ui/openers.hpp"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <algorithm>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace trevalon::ui {
-
-using namespace dealing;
-
-namespace {
-
-QPushButton* columnbutton(const char* name, const char* text) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
 
 frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmBreed");
@@ -36,8 +24,9 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     mnuReturn->setObjectName("mnuReturn");
     connect(mnuReturn, &QAction::triggered, this, &frmBreed::mnuReturn_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/lists_background.png");
-    back->setStyleSheet(QString(panelstyle) + "QListWidget { font-size: 12px; }");
+    back->setStyleSheet(look.page() + look.quiet(6));
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(16, 10, 16, 10);
@@ -46,7 +35,7 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     // The player's retired horses and the breeding itself.
     auto* top = new QHBoxLayout;
     top->setSpacing(16);
-    lststableretired = list("lststableretired");
+    lststableretired = fixedlist(look, "lststableretired", 12);
     const int namewidth = lststableretired->fontMetrics().horizontalAdvance(QString(22, QChar('M')));
     lststableretired->setFixedWidth(namewidth + 20);
     lststableretired->setFixedHeight(150);
@@ -55,18 +44,18 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     auto* form = new QGridLayout;
     form->setHorizontalSpacing(14);
     form->setVerticalSpacing(4);
-    Label4 = label("Label4", "Breed", true);
-    lblfather = valuelabel("lblfather");
+    Label4 = headinglabel(look, "Label4", shown("Breed"));
+    lblfather = valuelabel(look, "lblfather");
     lblfather->setMinimumWidth(namewidth);
-    Label5 = label("Label5", "With", true);
-    lblmother = valuelabel("lblmother");
+    Label5 = headinglabel(look, "Label5", shown("With"));
+    lblmother = valuelabel(look, "lblmother");
     lblmother->setMinimumWidth(namewidth);
-    Label3 = label("Label3", "Baby's Name", true);
+    Label3 = headinglabel(look, "Label3", shown("Baby's Name"));
     txtBabyname = new QLineEdit;
     txtBabyname->setObjectName("txtBabyname");
     txtBabyname->setMinimumWidth(namewidth);
-    Label7 = label("Label7", "Other Stables Fee", true);
-    lblfee = valuelabel("lblfee");
+    Label7 = headinglabel(look, "Label7", shown("Other Stables Fee"));
+    lblfee = valuelabel(look, "lblfee");
     Option1 = new QRadioButton("Trotter");
     Option1->setObjectName("Option1");
     Option2 = new QRadioButton("Pacer");
@@ -74,8 +63,8 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     auto* gait = new QButtonGroup(this);
     gait->addButton(Option1);
     gait->addButton(Option2);
-    Label2 = linklabel("Label2", "Attempt This Breeding");
-    Command1 = columnbutton("Command1", "Your Stable's Horses");
+    Label2 = linklabel(look, "Label2", shown("Attempt This Breeding"));
+    Command1 = quietbutton("Command1", "Your Stable's Horses");
     form->addWidget(Label4, 0, 0);
     form->addWidget(Label5, 0, 1);
     form->addWidget(lblfather, 1, 0);
@@ -99,31 +88,31 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(2);
-    cmdName = columnbutton("cmdName", "Horse Name");
-    cmdAge = columnbutton("cmdAge", "Age");
-    cmdOwner = columnbutton("cmdOwner", "Owner");
-    cmdRaces = columnbutton("cmdRaces", "Races");
-    cmdWins = columnbutton("cmdWins", "Wins");
-    cmdPlace = columnbutton("cmdPlace", "Place");
-    cmdShow = columnbutton("cmdShow", "Show");
-    cmdPrize = columnbutton("cmdPrize", "Prize");
-    Command4 = columnbutton("Command4", "M/F");
-    lstName = list("lstName");
-    lstAge = list("lstAge");
-    lstOwner = list("lstOwner");
-    lstRaces = list("lstRaces");
-    lstWins = list("lstWins");
-    lstPlace = list("lstPlace");
-    lstShow = list("lstShow");
-    lstPrize = list("lstPrize");
-    lstalive = list("lstalive");
-    lstsex = list("lstsex");
-    lstcastrated = list("lstcastrated");
+    cmdName = quietbutton("cmdName", "Horse Name");
+    cmdAge = quietbutton("cmdAge", "Age");
+    cmdOwner = quietbutton("cmdOwner", "Owner");
+    cmdRaces = quietbutton("cmdRaces", "Races");
+    cmdWins = quietbutton("cmdWins", "Wins");
+    cmdPlace = quietbutton("cmdPlace", "Place");
+    cmdShow = quietbutton("cmdShow", "Show");
+    cmdPrize = quietbutton("cmdPrize", "Prize");
+    Command4 = quietbutton("Command4", "M/F");
+    lstName = fixedlist(look, "lstName", 12);
+    lstAge = fixedlist(look, "lstAge", 12);
+    lstOwner = fixedlist(look, "lstOwner", 12);
+    lstRaces = fixedlist(look, "lstRaces", 12);
+    lstWins = fixedlist(look, "lstWins", 12);
+    lstPlace = fixedlist(look, "lstPlace", 12);
+    lstShow = fixedlist(look, "lstShow", 12);
+    lstPrize = fixedlist(look, "lstPrize", 12);
+    lstalive = fixedlist(look, "lstalive", 12);
+    lstsex = fixedlist(look, "lstsex", 12);
+    lstcastrated = fixedlist(look, "lstcastrated", 12);
     QPushButton* heads[] = {cmdName, cmdAge, cmdOwner, cmdRaces, cmdWins, cmdPlace, cmdShow, cmdPrize, nullptr, Command4, nullptr};
     const int chars[] = {21, 4, 26, 6, 6, 6, 6, 12, 6, 3, 10};
     const auto cols = columns();
     QFont listfont = lstName->font();
-    listfont.setPixelSize(12);
+    listfont.setPixelSize(look.px(12));
     const QFontMetrics fm(listfont);
     for (std::size_t c = 0; c < cols.size(); ++c) {
         QListWidget* l = cols[c];
@@ -142,7 +131,10 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     listrow->addLayout(grid);
     listrow->addStretch(1);
     outer->addLayout(listrow, 1);
-    Command2 = columnbutton("Command2", "Next 40");
+    // Each list fills its column under its heading button (styled only now that it is inside the window).
+    for (std::size_t c = 0; c < cols.size(); ++c)
+        if (heads[c]) cols[c]->setFixedWidth(std::max(cols[c]->width(), heads[c]->sizeHint().width()));
+    Command2 = quietbutton("Command2", "Next 40");
     outer->addWidget(Command2, 0, Qt::AlignLeft);
 
     const std::pair<QPushButton*, BreedOrder> orders[] = {

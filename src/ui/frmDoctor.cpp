@@ -1,6 +1,6 @@
 #include "ui/frmDoctor.hpp"
 
-#include "ui/dealingwidgets.hpp"
+#include "ui/widgets.hpp"
 #include "ui/openers.hpp"
 
 #include <QHBoxLayout>
@@ -9,7 +9,6 @@
 
 namespace trevalon::ui {
 
-using namespace dealing;
 
 frmDoctor::frmDoctor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmDoctor");
@@ -21,27 +20,28 @@ frmDoctor::frmDoctor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), c
     connect(mnuReturn, &QAction::triggered, this, &frmDoctor::mnuReturn_Click);
     connect(mnuHelp, &QAction::triggered, this, &frmDoctor::mnuHelp_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(panelstyle);
+    back->setStyleSheet(look.page());
     setCentralWidget(back);
     auto* outer = new QHBoxLayout(back);
     outer->setContentsMargins(20, 14, 20, 14);
     outer->setSpacing(18);
     auto* left = new QVBoxLayout;
-    Label1 = label("Label1", "Horses Available", true);
+    Label1 = headinglabel(look, "Label1", shown("Horses Available"));
     left->addWidget(Label1);
-    List1 = list("List1");
+    List1 = fixedlist(look, "List1", 12);
     List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(QString(23, QChar('M'))));
     left->addWidget(List1, 1);
     outer->addLayout(left);
     auto* right = new QVBoxLayout;
-    Picture1 = label("Picture1");
+    Picture1 = namedlabel("Picture1");
     Picture1->setPixmap(QPixmap(":/pictures/stable_background.png").scaled(240, 150, Qt::KeepAspectRatioByExpanding,
                                                                              Qt::SmoothTransformation));
     Picture1->setFixedSize(240, 150);
-    Picture1->setStyleSheet("QLabel { border: 2px solid #8a7a4a; }");
+    Picture1->setStyleSheet(look.framed());
     right->addWidget(Picture1);
-    Label2 = linklabel("Label2", "Castrate");
+    Label2 = linklabel(look, "Label2", shown("Castrate"));
     Label2->setWordWrap(true);
     Label2->setMaximumWidth(240);
     right->addWidget(Label2);

@@ -12,21 +12,6 @@ namespace trevalon::ui {
 
 namespace {
 
-QLabel* textlabel(const char* name, const char* text, const char* style) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet(style);
-    return l;
-}
-
-ClickLabel* commandlabel(const char* name, const char* text) {
-    auto* l = new ClickLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 200); padding: 8px 22px;"
-                     " border: 1px solid #8a7a4a; border-radius: 5px; font-size: 18px; font-weight: bold; }");
-    return l;
-}
-
 }  // namespace
 
 frmHands::frmHands(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
@@ -37,22 +22,20 @@ frmHands::frmHands(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     Exit->setObjectName("Exit");
     connect(Exit, &QAction::triggered, this, &frmHands::Exit_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
-    outer->setContentsMargins(40, 24, 40, 24);
+    outer->setContentsMargins(look.px(40), look.px(24), look.px(40), look.px(24));
     outer->setSpacing(14);
 
-    const char* panel = "QLabel { color: #fff6dc; font-size: 16px; background: rgba(16, 24, 18, 175);"
-                        " padding: 6px 10px; border-radius: 5px; }";
-    Label6 = textlabel("Label6", handstitle, "QLabel { color: #ffd27a; font-size: 28px; font-weight: bold; }");
-    Label5 = textlabel("Label5", handsblurb, panel);
+    Label6 = namedlabel("Label6", shown(handstitle), look.text(colours::gold, 28, true));
+    Label5 = namedlabel("Label5", shown(handsblurb), look.note(colours::bright, 16));
     Label5->setWordWrap(true);
-    Label1 = textlabel("Label1", "", "QLabel { color: #fff6dc; font-size: 20px; font-weight: bold;"
-                                     " background: rgba(16, 24, 18, 175); padding: 6px 10px; border-radius: 5px; }");
-    Label2 = textlabel("Label2", "", panel);
-    Label3 = commandlabel("Label3", "");
-    Label4 = commandlabel("Label4", "");
+    Label1 = namedlabel("Label1", "", look.banner(colours::bright, 20));
+    Label2 = namedlabel("Label2", "", look.note(colours::bright, 16));
+    Label3 = linklabel(look, "Label3", "", 18);
+    Label4 = linklabel(look, "Label4", "", 18);
     Picture1 = new QLabel;
     Picture1->setObjectName("Picture1");
     Picture1->setPixmap(handspicture());

@@ -81,8 +81,8 @@ QWidget* frmHorseChanges::buildstaff() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    Label50 = valuelabel("Label50");
-    Label52 = valuelabel("Label52");
+    Label50 = namedlabel("Label50");
+    Label52 = namedlabel("Label52");
     v->addWidget(headlabel("Label54", "Trainer Comments About Driver"));
     v->addWidget(Label50);
     v->addWidget(headlabel("Label53", "Driver Comments About Trainer"));
@@ -104,7 +104,7 @@ void frmHorseChanges::build() {
     page->setContentsMargins(12, 6, 12, 6);
     page->setSpacing(5);
 
-    Label1 = valuelabel("Label1");
+    Label1 = namedlabel("Label1");
     page->addWidget(Label1);
 
     auto* top = new QHBoxLayout;

@@ -33,6 +33,7 @@ frmPacingSeries::frmPacingSeries(GameContext& ctx, QWidget* parent) : QMainWindo
     connect(Returntomain, &QAction::triggered, this, &frmPacingSeries::Returntomain_Click);
     connect(mnuInfo, &QAction::triggered, this, &frmPacingSeries::mnuInfo_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/lists_background.png");
     setCentralWidget(back);
     auto* outer = new QHBoxLayout(back);
@@ -40,7 +41,7 @@ frmPacingSeries::frmPacingSeries(GameContext& ctx, QWidget* parent) : QMainWindo
     outer->setSpacing(16);
 
     // Three tables of points and names, and the player's horses: about 4 x 26 characters across.
-    const QFont font = listfont({4, 20, 4, 20, 4, 20, 44}, screenwidth(this) - 2 * 16 - 3 * 16 - 40, 11);
+    const QFont font = listfont({4, 20, 4, 20, 4, 20, 44}, screenwidth(ctx) - 2 * 16 - 3 * 16 - 40, 11);
     struct Group {
         QLabel** title;
         const char* titlename;
@@ -89,18 +90,13 @@ frmPacingSeries::frmPacingSeries(GameContext& ctx, QWidget* parent) : QMainWindo
     }
 
     auto* side = new QVBoxLayout;
-    Label13 = new ClickLabel("Switch to Trotters");
-    Label13->setObjectName("Label13");
-    Label13->setCursor(Qt::PointingHandCursor);
-    Label13->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 200); padding: 5px 12px;"
-                           " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; font-size: 15px; }");
+    Label13 = linklabel(look, "Label13", "Switch to Trotters", 15);
     connect(Label13, &ClickLabel::clicked, this, &frmPacingSeries::Label13_Click);
     Label12 = listheading("Label12", "Stable Horses/Points");
     List7 = columnlist("List7", 44, font);
     Label1 = listheading("Label1", "", 13);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet("QLabel { color: #fff6dc; font-weight: bold; background: rgba(16, 24, 18, 170);"
-                          " padding: 4px; }");
+    Label1->setStyleSheet(look.banner(colours::bright, 13));
     side->addWidget(Label13, 0, Qt::AlignHCenter);
     side->addSpacing(8);
     side->addWidget(Label12);

@@ -20,6 +20,7 @@ frmPaper::frmPaper(GameContext& ctx, QWidget* showagain) : QMainWindow(nullptr),
     mnuExit->setObjectName("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmPaper::mnuExit_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/postrace_background.png");
     setCentralWidget(back);
     auto* page = new QVBoxLayout(back);
@@ -27,11 +28,8 @@ frmPaper::frmPaper(GameContext& ctx, QWidget* showagain) : QMainWindow(nullptr),
     auto* top = new QHBoxLayout;
     Label1 = new QLabel("Trevalon Raceway News");
     Label1->setObjectName("Label1");
-    Label1->setStyleSheet("QLabel { color: #fff6dc; font-family: serif; font-size: 30px; font-weight: bold; }");
-    Label2 = new ClickLabel("Delete News");
-    Label2->setObjectName("Label2");
-    Label2->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 190); padding: 4px 10px;"
-                          " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; }");
+    Label1->setStyleSheet(look.text(colours::bright, 30, true).replace(" }", " font-family: serif; }"));
+    Label2 = linklabel(look, "Label2", "Delete News");
     top->addStretch(1);
     top->addWidget(Label1);
     top->addStretch(1);
@@ -40,12 +38,7 @@ frmPaper::frmPaper(GameContext& ctx, QWidget* showagain) : QMainWindow(nullptr),
     List1 = new QListWidget;
     List1->setObjectName("List1");
     List1->setWordWrap(true);
-    List1->setStyleSheet("QListWidget { background: rgba(244, 236, 214, 235); color: #1d1a14; border: 2px solid #8a7a4a;"
-                         " font-family: serif; font-size: 15px; }"
-                         "QListWidget::item:selected { background: #d8c48e; color: #1d1a14; }"
-                         "QScrollBar:vertical { background: #d9ceb0; width: 12px; margin: 0; }"
-                         "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
-                         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
+    List1->setStyleSheet(look.paperlist(15));
     page->addWidget(List1, 1);
     connect(Label2, &ClickLabel::clicked, this, &frmPaper::Label2_Click);
 }

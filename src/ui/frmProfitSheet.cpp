@@ -9,28 +9,24 @@ namespace trevalon::ui {
 
 namespace {
 
+// The sheet is a ledger's page: dark print on white.
+const Theme look;
+
 ClickLabel* caption(const char* name, const char* text) {
     auto* l = new ClickLabel(text);
     l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #1d2a44; font-size: 15px; }");
+    l->setStyleSheet(look.text(colours::ledgerink, 15));
     return l;
 }
 
 QLabel* amount(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
+    QLabel* l = namedlabel(name, {}, look.text(colours::figures, 15).replace(" }", " font-family: monospace; }"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setStyleSheet("QLabel { color: #101010; font-size: 15px; font-family: monospace; }");
-    l->setMinimumWidth(170);
+    l->setMinimumWidth(look.px(170));
     return l;
 }
 
-QLabel* sectionheading(const char* name, const char* text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #7a1f14; font-size: 18px; font-weight: bold; }");
-    return l;
-}
+QLabel* sectionheading(const char* name, const char* text) { return namedlabel(name, text, look.text(colours::ledgerred, 18, true)); }
 
 }  // namespace
 
@@ -50,10 +46,10 @@ frmProfitSheet::frmProfitSheet(GameContext& ctx, QWidget* stablewindow)
     outer->setContentsMargins(40, 16, 40, 16);
     lblstable = new QLabel;
     lblstable->setObjectName("lblstable");
-    lblstable->setStyleSheet("QLabel { color: #1d2a44; font-size: 22px; font-weight: bold; }");
+    lblstable->setStyleSheet(look.text(colours::ledgerink, 22, true));
     Label19 = new QLabel;
     Label19->setObjectName("Label19");
-    Label19->setStyleSheet("QLabel { color: #1d2a44; font-size: 18px; font-weight: bold; }");
+    Label19->setStyleSheet(look.text(colours::ledgerink, 18, true));
     outer->addWidget(lblstable, 0, Qt::AlignHCenter);
     outer->addWidget(Label19, 0, Qt::AlignHCenter);
     outer->addSpacing(8);
@@ -71,7 +67,7 @@ frmProfitSheet::frmProfitSheet(GameContext& ctx, QWidget* stablewindow)
         grid->addWidget(incomevalues[i], row++, 1);
     }
     label7 = caption("label7", "Total");
-    label7->setStyleSheet("QLabel { color: #1d2a44; font-size: 15px; font-weight: bold; }");
+    label7->setStyleSheet(look.text(colours::ledgerink, 15, true));
     lbltotal = amount("lbltotal");
     grid->addWidget(label7, row, 0);
     grid->addWidget(lbltotal, row++, 1);
@@ -85,15 +81,15 @@ frmProfitSheet::frmProfitSheet(GameContext& ctx, QWidget* stablewindow)
         grid->addWidget(expensevalues[i], row++, 1);
     }
     Label17 = caption("Label17", "Total");
-    Label17->setStyleSheet("QLabel { color: #1d2a44; font-size: 15px; font-weight: bold; }");
+    Label17->setStyleSheet(look.text(colours::ledgerink, 15, true));
     lbltotals = amount("lbltotals");
     grid->addWidget(Label17, row, 0);
     grid->addWidget(lbltotals, row++, 1);
     grid->setRowMinimumHeight(row++, 10);
     Label18 = caption("Label18", "PROFIT/LOSS");
-    Label18->setStyleSheet("QLabel { color: #7a1f14; font-size: 17px; font-weight: bold; }");
+    Label18->setStyleSheet(look.text(colours::ledgerred, 17, true));
     lblprofit = amount("lblprofit");
-    lblprofit->setStyleSheet("QLabel { color: #101010; font-size: 17px; font-weight: bold; font-family: monospace; }");
+    lblprofit->setStyleSheet(look.text(colours::figures, 17, true).replace(" }", " font-family: monospace; }"));
     grid->addWidget(Label18, row, 0);
     grid->addWidget(lblprofit, row++, 1);
 

@@ -17,10 +17,11 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
     mnuExit->setObjectName("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmPurchaseequipment::mnuExit_Click);
 
-    auto* back = shopbackground(this);
+    const Theme look(smallestroom, screenarea(ctx_));
+    auto* back = shopbackground(this, look);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 10, 18, 10);
-    outer->addWidget(shoplabel("title", equipmentcaption, "caption"), 0, Qt::AlignHCenter);
+    outer->addWidget(shoplabel(look, "title", equipmentcaption, "caption"), 0, Qt::AlignHCenter);
 
     struct Item {
         Equipment kind;
@@ -57,10 +58,10 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
         auto* col = new QVBoxLayout(panel);
         col->setSpacing(4);
         pictures[i] = goodsbox(it.picture, it.goods, picture);
-        names[i] = shoplabel(it.name, g.name, "heading");
-        descriptions[i] = shoplabel(it.description, g.description);
-        prices[i] = shoplabel(it.price, g.pricecaption, "price");
-        purchases[i] = shopbutton(it.purchase, purchasecaption);
+        names[i] = shoplabel(look, it.name, g.name, "heading");
+        descriptions[i] = shoplabel(look, it.description, g.description);
+        prices[i] = shoplabel(look, it.price, g.pricecaption, "price");
+        purchases[i] = shopbutton(look, it.purchase, purchasecaption);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(names[i], 0, Qt::AlignHCenter);
         col->addWidget(descriptions[i], 1, Qt::AlignTop);
@@ -111,7 +112,7 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
     Label26 = prices[6];
 
     // The note takes the last cell of the second row.
-    Label21 = shoplabel("Label21", equipmentnote);
+    Label21 = shoplabel(look, "Label21", equipmentnote);
     auto* note = new QFrame;
     note->setObjectName("panel");
     auto* notelayout = new QVBoxLayout(note);

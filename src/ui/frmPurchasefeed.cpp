@@ -12,35 +12,36 @@ namespace trevalon::ui {
 
 frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     shopwindowframe(this, "frmPurchasefeed", feedcaption);
-    auto* back = shopbackground(this);
+    const Theme look(smallestroom, screenarea(ctx_));
+    auto* back = shopbackground(this, look);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 12, 18, 12);
-    outer->addWidget(shoplabel("title", feedcaption, "caption"), 0, Qt::AlignHCenter);
+    outer->addWidget(shoplabel(look, "title", feedcaption, "caption"), 0, Qt::AlignHCenter);
 
-    Label5 = shoplabel("Label5",
+    Label5 = shoplabel(look, "Label5",
                        "Vitamin supplement for horses.  This will help them stay healthy, look nice and keep them "
                        "active.  Should always have a supply of vitamins for your horses.");
-    Label6 = shoplabel("Label6",
+    Label6 = shoplabel(look, "Label6",
                        "Supplies will keep your horses happy and aid in their overall health.  A happy horse is a "
                        "healthy horse some say.  Fly collars, toys, blankets....");
-    Label7 = shoplabel("Label7",
+    Label7 = shoplabel(look, "Label7",
                        "Feed. Gotta have it.  Must have a storage barn to be able to maintain large supplies for your "
                        "horses.  Feed stockpiles can dwindle quickly.");
-    Label9 = shopbutton("Label9", "Add Vitamins");
-    lbl11 = shopbutton("lbl11", "Add Supplies");
-    Label1 = shopbutton("Label1", "Add Feed");
-    Label8 = shoplabel("Label8", "Cost Per", "heading");
-    Label10 = shoplabel("Label10", "Cost Per", "heading");
-    Label11 = shoplabel("Label11", "Cost Per", "heading");
-    lblcostvit = shoplabel("lblcostvit", "", "box");
-    lblcostsup = shoplabel("lblcostsup", "", "box");
-    lblcostfeed = shoplabel("lblcostfeed", "", "box");
-    Label12 = shoplabel("Label12", "Purchased", "heading");
-    Label13 = shoplabel("Label13", "Purchased", "heading");
-    Label14 = shoplabel("Label14", "Purchased", "heading");
-    lblvitabought = shoplabel("lblvitabought", "", "box");
-    lblsupbought = shoplabel("lblsupbought", "", "box");
-    Label2 = shoplabel("Label2", "", "box");
+    Label9 = shopbutton(look, "Label9", "Add Vitamins");
+    lbl11 = shopbutton(look, "lbl11", "Add Supplies");
+    Label1 = shopbutton(look, "Label1", "Add Feed");
+    Label8 = shoplabel(look, "Label8", "Cost Per", "heading");
+    Label10 = shoplabel(look, "Label10", "Cost Per", "heading");
+    Label11 = shoplabel(look, "Label11", "Cost Per", "heading");
+    lblcostvit = shoplabel(look, "lblcostvit", "", "box");
+    lblcostsup = shoplabel(look, "lblcostsup", "", "box");
+    lblcostfeed = shoplabel(look, "lblcostfeed", "", "box");
+    Label12 = shoplabel(look, "Label12", "Purchased", "heading");
+    Label13 = shoplabel(look, "Label13", "Purchased", "heading");
+    Label14 = shoplabel(look, "Label14", "Purchased", "heading");
+    lblvitabought = shoplabel(look, "lblvitabought", "", "box");
+    lblsupbought = shoplabel(look, "lblsupbought", "", "box");
+    Label2 = shoplabel(look, "Label2", "", "box");
     Picture1 = goodsbox("Picture1", Goods::vitamins, QSize(200, 120));
     Picture2 = goodsbox("Picture2", Goods::supplies, QSize(200, 120));
     Picture3 = goodsbox("Picture3", Goods::feed, QSize(200, 120));
@@ -72,13 +73,13 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
     }
     outer->addLayout(grid);
 
-    Label15 = shoplabel("Label15", "TOTAL AMOUNT SPENT", "heading");
-    totalcharge = shoplabel("totalcharge", "", "box");
-    Label16 = shoplabel("Label16", "STORAGE ROOM LEFT", "heading");
-    Label17 = shoplabel("Label17", "", "box");
-    Label3 = shopbutton("Label3", "Purchase");
-    Label4 = shopbutton("Label4", "Cancel");
-    Label18 = shopbutton("Label18", "Reset");
+    Label15 = shoplabel(look, "Label15", "TOTAL AMOUNT SPENT", "heading");
+    totalcharge = shoplabel(look, "totalcharge", "", "box");
+    Label16 = shoplabel(look, "Label16", "STORAGE ROOM LEFT", "heading");
+    Label17 = shoplabel(look, "Label17", "", "box");
+    Label3 = shopbutton(look, "Label3", "Purchase");
+    Label4 = shopbutton(look, "Label4", "Cancel");
+    Label18 = shopbutton(look, "Label18", "Reset");
     auto* totals = new QFrame;
     totals->setObjectName("panel");
     auto* row = new QGridLayout(totals);

@@ -9,11 +9,9 @@ namespace trevalon::ui {
 
 namespace {
 
-QLabel* line(const char* name, int size, const char* colour) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
+QLabel* line(const Theme& look, const char* name, int size, const QColor& colour) {
+    QLabel* l = namedlabel(name, {}, look.text(colour, size, true));
     l->setAlignment(Qt::AlignHCenter);
-    l->setStyleSheet(QString("QLabel { color: %1; font-weight: bold; font-size: %2px; }").arg(colour).arg(size));
     return l;
 }
 
@@ -26,6 +24,7 @@ frmRecords::frmRecords(GameContext& ctx, QWidget* opener) : QWidget(opener), ctx
     setWindowTitle("Record Book");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/lists_background.png");
     outer->addWidget(back);
     auto* grid = new QGridLayout(back);
@@ -33,16 +32,16 @@ frmRecords::frmRecords(GameContext& ctx, QWidget* opener) : QWidget(opener), ctx
     grid->setHorizontalSpacing(48);
     grid->setVerticalSpacing(10);
 
-    Label1 = line("Label1", 20, "#ffd27a");
-    Label2 = line("Label2", 18, "#fff6dc");
-    Label3 = line("Label3", 16, "#f4efe2");
-    Label4 = line("Label4", 14, "#f4efe2");
-    Label5 = line("Label5", 14, "#ffe1a0");
-    Label10 = line("Label10", 20, "#ffd27a");
-    Label6 = line("Label6", 18, "#fff6dc");
-    Label7 = line("Label7", 16, "#f4efe2");
-    Label8 = line("Label8", 14, "#f4efe2");
-    Label9 = line("Label9", 14, "#ffe1a0");
+    Label1 = line(look, "Label1", 20, colours::gold);
+    Label2 = line(look, "Label2", 18, colours::bright);
+    Label3 = line(look, "Label3", 16, colours::ink);
+    Label4 = line(look, "Label4", 14, colours::ink);
+    Label5 = line(look, "Label5", 14, colours::pale);
+    Label10 = line(look, "Label10", 20, colours::gold);
+    Label6 = line(look, "Label6", 18, colours::bright);
+    Label7 = line(look, "Label7", 16, colours::ink);
+    Label8 = line(look, "Label8", 14, colours::ink);
+    Label9 = line(look, "Label9", 14, colours::pale);
     QLabel* pacer[] = {Label1, Label2, Label3, Label4, Label5};
     QLabel* trotter[] = {Label10, Label6, Label7, Label8, Label9};
     for (int r = 0; r < 5; ++r) {

@@ -26,7 +26,7 @@ frmRetiredHorseChanges::frmRetiredHorseChanges(GameContext& ctx, QWidget* parent
     auto* page = new QVBoxLayout(back);
     page->setContentsMargins(18, 12, 18, 12);
     page->setSpacing(8);
-    Label1 = valuelabel("Label1");
+    Label1 = namedlabel("Label1");
     page->addWidget(Label1);
     auto* row = new QHBoxLayout;
     row->addWidget(panel(buildagetype()), 1);

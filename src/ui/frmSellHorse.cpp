@@ -1,6 +1,6 @@
 #include "ui/frmSellHorse.hpp"
 
-#include "ui/dealingwidgets.hpp"
+#include "ui/widgets.hpp"
 #include "ui/openers.hpp"
 
 #include <QCloseEvent>
@@ -12,7 +12,6 @@
 
 namespace trevalon::ui {
 
-using namespace dealing;
 
 frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmSellHorse");
@@ -23,16 +22,17 @@ frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     Return->setObjectName("Return");
     connect(Return, &QAction::triggered, this, &frmSellHorse::Return_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/auction_background.png");
-    back->setStyleSheet(panelstyle);
+    back->setStyleSheet(look.page());
     setCentralWidget(back);
     auto* outer = new QHBoxLayout(back);
     outer->setContentsMargins(24, 16, 24, 16);
     outer->setSpacing(24);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(label("caption1", "Double Click Horse To Sell", true));
-    List1 = list("List1");
+    left->addWidget(headinglabel(look, "caption1", shown("Double Click Horse To Sell")));
+    List1 = fixedlist(look, "List1", 12);
     List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
     left->addWidget(List1, 1);
     outer->addLayout(left);
@@ -40,61 +40,60 @@ frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     // The horse and the offer on one dark panel, so they read over the sale ring.
     auto* panel = new QFrame;
     panel->setObjectName("offerpanel");
-    panel->setStyleSheet("QFrame#offerpanel { background: rgba(14, 18, 14, 200); border: 1px solid #7a6a3a;"
-                         " border-radius: 6px; }");
+    panel->setStyleSheet(look.panel("offerpanel"));
     auto* right = new QVBoxLayout(panel);
-    right->setContentsMargins(18, 12, 18, 12);
-    Label2 = label("Label2", searchingtext);
-    Label2->setStyleSheet("QLabel { color: #ffde59; font-size: 18px; font-weight: bold; }");
+    right->setContentsMargins(look.px(18), look.px(12), look.px(18), look.px(12));
+    Label2 = namedlabel("Label2", shown(searchingtext));
+    Label2->setStyleSheet(look.text(colours::alert, 18, true));
     right->addWidget(Label2);
-    thename = label("thename");
-    thename->setStyleSheet("QLabel { color: #fff6dc; font-size: 22px; font-weight: bold; }");
+    thename = namedlabel("thename");
+    thename->setStyleSheet(look.text(colours::bright, 22, true));
     right->addWidget(thename);
 
     auto* who = new QGridLayout;
-    who->addWidget(label("caption2", "Age", true), 0, 0);
-    lblAge = valuelabel("lblAge");
+    who->addWidget(headinglabel(look, "caption2", shown("Age")), 0, 0);
+    lblAge = valuelabel(look, "lblAge");
     who->addWidget(lblAge, 0, 1);
-    who->addWidget(label("caption3", "Type", true), 1, 0);
-    lbltype = valuelabel("lbltype");
+    who->addWidget(headinglabel(look, "caption3", shown("Type")), 1, 0);
+    lbltype = valuelabel(look, "lbltype");
     who->addWidget(lbltype, 1, 1);
     who->setColumnStretch(2, 1);
     right->addLayout(who);
 
-    right->addWidget(label("caption4", "Stats", true));
+    right->addWidget(headinglabel(look, "caption4", shown("Stats")));
     auto* stats = new QGridLayout;
     const char* heads[] = {"Rcs", "Win", "Plc", "Shw", "Prize"};
-    for (int c = 0; c < 5; ++c) stats->addWidget(label("statshead", heads[c], true), 0, c + 1);
-    stats->addWidget(label("caption5", "This Year", true), 1, 0);
-    stats->addWidget(label("caption6", "Lifetime", true), 2, 0);
+    for (int c = 0; c < 5; ++c) stats->addWidget(headinglabel(look, "statshead", shown(heads[c])), 0, c + 1);
+    stats->addWidget(headinglabel(look, "caption5", shown("This Year")), 1, 0);
+    stats->addWidget(headinglabel(look, "caption6", shown("Lifetime")), 2, 0);
     QLabel** year[] = {&lblraces, &lblwin, &lblplace, &lblshow, &lblprize};
     QLabel** life[] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
     const char* yearnames[] = {"lblraces", "lblwin", "lblplace", "lblshow", "lblprize"};
     const char* lifenames[] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
     for (int c = 0; c < 5; ++c) {
-        *year[c] = valuelabel(yearnames[c]);
-        *life[c] = valuelabel(lifenames[c]);
+        *year[c] = valuelabel(look, yearnames[c]);
+        *life[c] = valuelabel(look, lifenames[c]);
         stats->addWidget(*year[c], 1, c + 1);
         stats->addWidget(*life[c], 2, c + 1);
     }
     stats->setColumnStretch(6, 1);
     right->addLayout(stats);
-    lblscheduled = label("lblscheduled");
+    lblscheduled = namedlabel("lblscheduled");
     right->addWidget(lblscheduled);
 
     auto* offer = new QGridLayout;
-    offer->addWidget(label("caption7", "Offer From", true), 0, 0);
-    offer->addWidget(label("caption8", "Offer Amount", true), 0, 1);
-    stableoffer = valuelabel("stableoffer");
+    offer->addWidget(headinglabel(look, "caption7", shown("Offer From")), 0, 0);
+    offer->addWidget(headinglabel(look, "caption8", shown("Offer Amount")), 0, 1);
+    stableoffer = valuelabel(look, "stableoffer");
     stableoffer->setMinimumWidth(stableoffer->fontMetrics().horizontalAdvance(QString(26, QChar('M'))));
-    offeramount = valuelabel("offeramount");
-    offeramount->setMinimumWidth(120);
+    offeramount = valuelabel(look, "offeramount");
+    offeramount->setMinimumWidth(look.px(120));
     offer->addWidget(stableoffer, 1, 0);
     offer->addWidget(offeramount, 1, 1);
     offer->setColumnStretch(2, 1);
     right->addSpacing(12);
     right->addLayout(offer);
-    accept = linklabel("accept", "Accept Offer");
+    accept = linklabel(look, "accept", shown("Accept Offer"));
     right->addWidget(accept, 0, Qt::AlignLeft);
     auto* side = new QVBoxLayout;
     side->addWidget(panel);

@@ -61,7 +61,7 @@ private:
     frmStableHistory& w_;
 };
 
-QLabel* label(QWidget* parent, const QString& name, const char* style) {
+QLabel* label(QWidget* parent, const QString& name, const QString& style) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setStyleSheet(style);
@@ -77,27 +77,28 @@ frmStableHistory::frmStableHistory(GameContext& ctx, QWidget* parent) : QMainWin
     mnuExit->setObjectName("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmStableHistory::mnuExit_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* board = new HistoryBoard(*this);
     setCentralWidget(board);
-    Label1 = label(board, "Label1", "QLabel { color: #ffd27a; font-weight: bold; font-size: 24px; }");
-    Label2 = label(board, "Label2", "QLabel { color: #fff6dc; font-weight: bold; font-size: 17px; }");
+    Label1 = label(board, "Label1", look.text(colours::gold, 24, true));
+    Label2 = label(board, "Label2", look.text(colours::bright, 17, true));
     Label1->setText(shown(view_.Label1));
     Label2->setText(shown(view_.Label2));
     for (std::size_t r = 0; r < stablehistoryseasons; ++r) {
         const int row = static_cast<int>(r) + 1;
         lblProfit[r] = label(board, QString("lblProfit_%1").arg(row),
-                             "QLabel { color: #fff6dc; font-weight: bold; font-size: 14px; }");
+                             look.text(colours::bright, 14, true));
         lblProfit[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         shpProfit[r] = new QFrame(board);
         shpProfit[r]->setObjectName(QString("shpProfit_%1").arg(row));
-        shpProfit[r]->setStyleSheet("QFrame { background: #c9962e; border: 1px solid #ffe1a0; }");
+        shpProfit[r]->setStyleSheet("QFrame { background: " + css(colours::bar) + "; border: 1px solid " + css(colours::pale) + "; }");
         lblrank[r] = label(board, QString("lblrank_%1").arg(row),
-                           "QLabel { color: #ffe1a0; font-weight: bold; font-size: 14px; }");
+                           look.text(colours::pale, 14, true));
         lblrank[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     Line1 = new QFrame(board);
     Line1->setObjectName("Line1");
-    Line1->setStyleSheet("QFrame { background: #f4efe2; }");
+    Line1->setStyleSheet("QFrame { background: " + css(colours::ink) + "; }");
     resize(1000, 640);
 }
 

@@ -5,7 +5,7 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
-#include "ui/dealingwidgets.hpp"
+#include "ui/widgets.hpp"
 #include "ui/openers.hpp"
 
 #include <QHBoxLayout>
@@ -14,7 +14,6 @@
 
 namespace trevalon::ui {
 
-using namespace dealing;
 
 frmTestTime::frmTestTime(GameContext& ctx, int horserecord, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), horserecord_(horserecord) {
@@ -24,42 +23,41 @@ frmTestTime::frmTestTime(GameContext& ctx, int horserecord, QWidget* parent)
     mnuReturn->setObjectName("mnuReturn");
     connect(mnuReturn, &QAction::triggered, this, &frmTestTime::mnuReturn_Click);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(panelstyle);
+    back->setStyleSheet(look.page());
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(20, 14, 20, 14);
 
-    Label1 = label("Label1");
-    Label1->setStyleSheet("QLabel { color: #fff6dc; font-size: 22px; font-weight: bold; }");
+    Label1 = namedlabel("Label1");
+    Label1->setStyleSheet(look.text(colours::bright, 22, true));
     outer->addWidget(Label1, 0, Qt::AlignHCenter);
     auto* middle = new QHBoxLayout;
-    Picture1 = label("Picture1");
+    Picture1 = namedlabel("Picture1");
     Picture1->setPixmap(QPixmap(":/pictures/hub_background.png").scaled(260, 160, Qt::KeepAspectRatioByExpanding,
                                                                              Qt::SmoothTransformation));
     Picture1->setFixedSize(260, 160);
-    Picture1->setStyleSheet("QLabel { border: 2px solid #8a7a4a; }");
+    Picture1->setStyleSheet(look.framed());
     middle->addWidget(Picture1);
     auto* clock = new QVBoxLayout;
-    Label2 = linklabel("Label2", "RUN HORSE");
-    Label2->setStyleSheet(Label2->styleSheet() + "QLabel { font-size: 18px; }");
+    Label2 = linklabel(look, "Label2", shown("RUN HORSE"), 18);
     clock->addWidget(Label2, 0, Qt::AlignHCenter);
-    Label4 = label("Label4", "TIME", true);
+    Label4 = headinglabel(look, "Label4", shown("TIME"));
     clock->addWidget(Label4, 0, Qt::AlignHCenter);
-    Label3 = label("Label3");
-    Label3->setStyleSheet("QLabel { color: #ffde59; font-size: 26px; font-weight: bold; background: rgba(16, 24, 18, 200);"
-                          " padding: 4px 14px; }");
-    Label3->setMinimumWidth(140);
+    Label3 = namedlabel("Label3");
+    Label3->setStyleSheet(look.banner(colours::alert, 26));
+    Label3->setMinimumWidth(look.px(140));
     Label3->setAlignment(Qt::AlignCenter);
     clock->addWidget(Label3, 0, Qt::AlignHCenter);
     clock->addStretch(1);
     middle->addLayout(clock, 1);
     outer->addLayout(middle);
-    Label5 = label("Label5");
+    Label5 = namedlabel("Label5");
     Label5->setWordWrap(true);
     Label5->setMinimumHeight(80);
     Label5->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Label5->setStyleSheet("QLabel { color: #f4efe2; background: rgba(16, 24, 18, 190); padding: 6px; }");
+    Label5->setStyleSheet(look.value());
     outer->addWidget(Label5, 1);
     connect(Label2, &ClickLabel::clicked, this, &frmTestTime::Label2_Click);
     setFixedSize(600, 400);

@@ -29,55 +29,6 @@ namespace trevalon::ui {
 
 namespace {
 
-const char* panelstyle =
-    "QLabel { color: #f4efe2; }"
-    "QListWidget { background: rgba(18, 26, 20, 205); color: #f4efe2; border: 1px solid #6d7d5a; }"
-    "QListWidget::item:selected { background: #8a6a2e; }"
-    "QFrame#panel { background: rgba(16, 22, 18, 190); border: 1px solid #6d7d5a; border-radius: 6px; }";
-
-ClickLabel* linklabel(const char* name, const char* text) {
-    auto* l = new ClickLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 190); padding: 3px 10px;"
-                     " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; }");
-    return l;
-}
-
-QLabel* plainlabel(const char* name, const char* text = "") {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QLabel* heading(const char* text) {
-    auto* l = new QLabel(text);
-    l->setStyleSheet("QLabel { color: #ffe1a0; font-weight: bold; }");
-    return l;
-}
-
-QLabel* value(const char* name) {
-    QLabel* l = plainlabel(name);
-    l->setStyleSheet("QLabel { color: #fff6dc; font-weight: bold; }");
-    return l;
-}
-
-QFrame* panel() {
-    auto* f = new QFrame;
-    f->setObjectName("panel");
-    return f;
-}
-
-// The horse lists show the names in their fixed columns.
-QListWidget* horselist(const QString& name) {
-    auto* list = new QListWidget;
-    list->setObjectName(name);
-    QFont f("monospace");
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(11);
-    list->setFont(f);
-    return list;
-}
-
 // Rows of a list without scrolling.
 int listheight(QListWidget* list, int rows) {
     return rows * QFontMetrics(list->font()).height() + 2 * list->frameWidth() + 4;
@@ -175,16 +126,16 @@ void frmYourStable::connectdialog(QAction* action, StableMenu item) {
 }
 
 void frmYourStable::buildcontrols() {
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(panelstyle);
+    back->setStyleSheet(look.page());
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(10, 6, 10, 6);
     outer->setSpacing(5);
 
-    Label14 = plainlabel("Label14");
-    Label14->setStyleSheet("QLabel { color: #fff6dc; font-size: 18px; font-weight: bold;"
-                           " background: rgba(16, 24, 18, 170); padding: 4px 12px; border-radius: 6px; }");
+    Label14 = namedlabel("Label14");
+    Label14->setStyleSheet(look.banner(colours::bright, 18));
     outer->addWidget(Label14);
 
     auto* body = new QHBoxLayout;
@@ -193,8 +144,8 @@ void frmYourStable::buildcontrols() {
 
     // The active horses down the left.
     auto* left = new QVBoxLayout;
-    ActiveHeading = heading("ACTIVE HORSES");
-    List2 = horselist("List2");
+    ActiveHeading = headinglabel(look, "", "ACTIVE HORSES");
+    List2 = fixedlist(look, "List2", 11);
     List2->setFixedWidth(190);
     left->addWidget(ActiveHeading);
     left->addWidget(List2, 1);
@@ -211,25 +162,25 @@ void frmYourStable::buildcontrols() {
     right->addLayout(top);
 
     // The picked horse.
-    QFrame* stats = panel();
+    QFrame* stats = panelframe();
     auto* sg = new QGridLayout(stats);
     sg->setContentsMargins(8, 6, 8, 6);
     sg->setHorizontalSpacing(12);
     sg->setVerticalSpacing(3);
     const char* columns[] = {"Races", "Win", "Place", "Show", "Prize"};
-    for (int c = 0; c < 5; ++c) sg->addWidget(heading(columns[c]), 0, c + 1);
-    sg->addWidget(heading("This Year"), 1, 0);
-    sg->addWidget(heading("Lifetime"), 2, 0);
-    lblraces = value("lblraces");
-    lblwin = value("lblwin");
-    lblplace = value("lblplace");
-    lblshow = value("lblshow");
-    lblprize = value("lblprize");
-    lblcareerraces = value("lblcareerraces");
-    lblcareerwin = value("lblcareerwin");
-    lblcareerplace = value("lblcareerplace");
-    lblcareershow = value("lblcareershow");
-    lblcareerprize = value("lblcareerprize");
+    for (int c = 0; c < 5; ++c) sg->addWidget(headinglabel(look, "", columns[c]), 0, c + 1);
+    sg->addWidget(headinglabel(look, "", "This Year"), 1, 0);
+    sg->addWidget(headinglabel(look, "", "Lifetime"), 2, 0);
+    lblraces = namedlabel("lblraces", {}, look.text(colours::bright, 0, true));
+    lblwin = namedlabel("lblwin", {}, look.text(colours::bright, 0, true));
+    lblplace = namedlabel("lblplace", {}, look.text(colours::bright, 0, true));
+    lblshow = namedlabel("lblshow", {}, look.text(colours::bright, 0, true));
+    lblprize = namedlabel("lblprize", {}, look.text(colours::bright, 0, true));
+    lblcareerraces = namedlabel("lblcareerraces", {}, look.text(colours::bright, 0, true));
+    lblcareerwin = namedlabel("lblcareerwin", {}, look.text(colours::bright, 0, true));
+    lblcareerplace = namedlabel("lblcareerplace", {}, look.text(colours::bright, 0, true));
+    lblcareershow = namedlabel("lblcareershow", {}, look.text(colours::bright, 0, true));
+    lblcareerprize = namedlabel("lblcareerprize", {}, look.text(colours::bright, 0, true));
     QLabel* year[] = {lblraces, lblwin, lblplace, lblshow, lblprize};
     QLabel* career[] = {lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize};
     for (int c = 0; c < 5; ++c) {
@@ -239,48 +190,48 @@ void frmYourStable::buildcontrols() {
         sg->addWidget(year[c], 1, c + 1);
         sg->addWidget(career[c], 2, c + 1);
     }
-    Label21 = value("Label21");
-    Label23 = value("Label23");
-    lblgait = value("lblgait");
-    lblscheduled = value("lblscheduled");
-    sg->addWidget(heading("Age"), 3, 0);
+    Label21 = namedlabel("Label21", {}, look.text(colours::bright, 0, true));
+    Label23 = namedlabel("Label23", {}, look.text(colours::bright, 0, true));
+    lblgait = namedlabel("lblgait", {}, look.text(colours::bright, 0, true));
+    lblscheduled = namedlabel("lblscheduled", {}, look.text(colours::bright, 0, true));
+    sg->addWidget(headinglabel(look, "", "Age"), 3, 0);
     sg->addWidget(Label21, 3, 1);
-    sg->addWidget(heading("Type"), 3, 2);
+    sg->addWidget(headinglabel(look, "", "Type"), 3, 2);
     sg->addWidget(Label23, 3, 3, 1, 3);
     sg->addWidget(lblgait, 4, 0);
     sg->addWidget(lblscheduled, 4, 1, 1, 5);
-    Label25 = linklabel("Label25", retirecaption);
+    Label25 = linklabel(look, "Label25", retirecaption);
     sg->addWidget(Label25, 5, 0, 1, 6);
     top->addWidget(stats);
     connect(Label25, &ClickLabel::clicked, this, &frmYourStable::Label25_Click);
 
     // Staff, money and stocks.
-    QFrame* staff = panel();
+    QFrame* staff = panelframe();
     auto* fg = new QGridLayout(staff);
     fg->setContentsMargins(8, 6, 8, 6);
     fg->setHorizontalSpacing(8);
     fg->setVerticalSpacing(2);
-    lblTrainer = value("lblTrainer");
-    lblJockey = value("lblJockey");
-    lblmoney = value("lblmoney");
-    lblmoney->setStyleSheet("QLabel { color: #a8f0a0; font-weight: bold; font-size: 15px; }");
-    fg->addWidget(heading("Current Trainer"), 0, 0, 1, 3);
+    lblTrainer = namedlabel("lblTrainer", {}, look.text(colours::bright, 0, true));
+    lblJockey = namedlabel("lblJockey", {}, look.text(colours::bright, 0, true));
+    lblmoney = namedlabel("lblmoney", {}, look.text(colours::bright, 0, true));
+    lblmoney->setStyleSheet(look.text(colours::money, 15, true));
+    fg->addWidget(headinglabel(look, "", "Current Trainer"), 0, 0, 1, 3);
     fg->addWidget(lblTrainer, 1, 0, 1, 3);
-    fg->addWidget(heading("Current Driver"), 2, 0, 1, 3);
+    fg->addWidget(headinglabel(look, "", "Current Driver"), 2, 0, 1, 3);
     fg->addWidget(lblJockey, 3, 0, 1, 3);
     fg->addWidget(lblmoney, 4, 0, 1, 3);
-    Picture2 = plainlabel("Picture2");
-    Picture13 = plainlabel("Picture13");
-    Picture14 = plainlabel("Picture14");
+    Picture2 = namedlabel("Picture2");
+    Picture13 = namedlabel("Picture13");
+    Picture14 = namedlabel("Picture14");
     Picture2->setPixmap(stockicon(Stock::feed));
     Picture13->setPixmap(stockicon(Stock::vitamins));
     Picture14->setPixmap(stockicon(Stock::supplies));
     Picture2->setToolTip("Feed");
     Picture13->setToolTip("Vitamins");
     Picture14->setToolTip("Supplies");
-    lblfeed = value("lblfeed");
-    lblvitamin = value("lblvitamin");
-    lblsupplies = value("lblsupplies");
+    lblfeed = namedlabel("lblfeed", {}, look.text(colours::bright, 0, true));
+    lblvitamin = namedlabel("lblvitamin", {}, look.text(colours::bright, 0, true));
+    lblsupplies = namedlabel("lblsupplies", {}, look.text(colours::bright, 0, true));
     QLabel* stockpics[] = {Picture2, Picture13, Picture14};
     QLabel* stocks[] = {lblfeed, lblvitamin, lblsupplies};
     for (int c = 0; c < 3; ++c) {
@@ -291,28 +242,28 @@ void frmYourStable::buildcontrols() {
     top->addWidget(staff);
 
     // Free room.
-    QFrame* room = panel();
+    QFrame* room = panelframe();
     auto* rg = new QGridLayout(room);
     rg->setContentsMargins(8, 6, 8, 6);
     rg->setVerticalSpacing(2);
-    lblhorsecapacity = value("lblhorsecapacity");
-    lblequipmentcapacity = value("lblequipmentcapacity");
-    lblfeedcapacity = value("lblfeedcapacity");
-    rg->addWidget(heading("Horse Capacity"), 0, 0);
+    lblhorsecapacity = namedlabel("lblhorsecapacity", {}, look.text(colours::bright, 0, true));
+    lblequipmentcapacity = namedlabel("lblequipmentcapacity", {}, look.text(colours::bright, 0, true));
+    lblfeedcapacity = namedlabel("lblfeedcapacity", {}, look.text(colours::bright, 0, true));
+    rg->addWidget(headinglabel(look, "", "Horse Capacity"), 0, 0);
     rg->addWidget(lblhorsecapacity, 1, 0);
-    rg->addWidget(heading("Equipment Capacity"), 2, 0);
+    rg->addWidget(headinglabel(look, "", "Equipment Capacity"), 2, 0);
     rg->addWidget(lblequipmentcapacity, 3, 0);
-    rg->addWidget(heading("Feed Capacity"), 4, 0);
+    rg->addWidget(headinglabel(look, "", "Feed Capacity"), 4, 0);
     rg->addWidget(lblfeedcapacity, 5, 0);
     rg->setRowStretch(6, 1);
     top->addWidget(room);
 
     // What the stable owns: a picture for each kind it has, its number from two on.
-    QFrame* owned = panel();
+    QFrame* owned = panelframe();
     auto* og = new QGridLayout(owned);
     og->setContentsMargins(6, 4, 6, 6);
     og->setSpacing(3);
-    og->addWidget(heading("Facilities"), 0, 0, 1, 5);
+    og->addWidget(headinglabel(look, "", "Facilities"), 0, 0, 1, 5);
     const char* pictures[] = {"Picture3", "Picture4",  "Picture5",  "Picture6",  "Picture7",  "Picture1", "Picture8",
                               "Picture9", "Picture10", "Picture11", "Picture12", "Picture15", "Picture16"};
     const char* numbers[] = {"lblnumstables", "lblnumequip",   "lblnumstorage", "lblnumlargeshed", "lblnumsmallshed",
@@ -322,7 +273,7 @@ void frmYourStable::buildcontrols() {
                           "Stable Hands",     "Slider",          "Aero Glider",   "The Stealth Rider",
                           "Training Buggy",   "Sulky Parts",     "Horse Trailer", "Practice Track"};
     for (int f = 0; f < facilitycount; ++f) {
-        QLabel* pic = plainlabel(pictures[f]);
+        QLabel* pic = namedlabel(pictures[f]);
         pic->setPixmap(facilityicon(static_cast<Facility>(f)));
         pic->setFixedSize(iconwidth, iconheight);
         pic->setToolTip(tips[f]);
@@ -331,8 +282,10 @@ void frmYourStable::buildcontrols() {
             // The number sits in the picture's corner, as a label inside the picture box.
             auto* n = new QLabel(pic);
             n->setObjectName(numbers[f]);
-            n->setStyleSheet("QLabel { color: #fff6dc; background: rgba(120, 30, 20, 220); border-radius: 3px;"
-                             " padding: 0px 3px; font-weight: bold; font-size: 11px; }");
+            n->setStyleSheet(QString("QLabel { color: %1; background: %2; border-radius: 3px; padding: 0px 3px;"
+                                     " font-weight: bold; font-size: %3px; }")
+                                 .arg(css(colours::bright), css(colours::rosette))
+                                 .arg(look.px(11)));
             n->move(iconwidth - 23, iconheight - 15);
             n->resize(22, 14);
             n->setAlignment(Qt::AlignCenter);
@@ -357,8 +310,8 @@ void frmYourStable::buildcontrols() {
     top->addStretch(1);
 
     // The retired horses, where the day view comes once "Schedule" is chosen.
-    RetiredHeading = heading("RETIRED HORSES");
-    List4 = horselist("List4");
+    RetiredHeading = headinglabel(look, "", "RETIRED HORSES");
+    List4 = fixedlist(look, "List4", 11);
     List4->setFixedWidth(190);
     right->addWidget(RetiredHeading);
     right->addWidget(List4, 1);
@@ -366,14 +319,14 @@ void frmYourStable::buildcontrols() {
             [this](QListWidgetItem* item) { List4_DblClick(List4->row(item)); });
 
     auto* nav = new QHBoxLayout;
-    Label2 = linklabel("Label2", "Previous Day");
-    Label3 = linklabel("Label3", "Next Day");
-    Label7 = plainlabel("Label7");
-    Label7->setStyleSheet("QLabel { color: #fff6dc; font-size: 15px; font-weight: bold; }");
-    schedulewho = plainlabel("schedulewho");
-    schedulewho->setStyleSheet("QLabel { color: #ffe9a8; font-weight: bold; }");
-    Label6 = plainlabel("Label6", scheduleprompt);
-    Label6->setStyleSheet("QLabel { color: #f4efe2; background: rgba(16, 24, 18, 170); padding: 2px 6px; }");
+    Label2 = linklabel(look, "Label2", "Previous Day");
+    Label3 = linklabel(look, "Label3", "Next Day");
+    Label7 = namedlabel("Label7");
+    Label7->setStyleSheet(look.text(colours::bright, 15, true));
+    schedulewho = namedlabel("schedulewho");
+    schedulewho->setStyleSheet(look.text(colours::notice, 0, true));
+    Label6 = namedlabel("Label6", scheduleprompt);
+    Label6->setStyleSheet(look.value());
     nav->addWidget(Label2);
     nav->addWidget(Label3);
     nav->addSpacing(10);
@@ -391,14 +344,13 @@ void frmYourStable::buildcontrols() {
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 12; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Race[k] = plainlabel("Race");
+        Race[k] = namedlabel("Race");
         Race[k]->setObjectName(QString("Race_%1").arg(i));
         Race[k]->setWordWrap(true);
-        Race[k]->setStyleSheet("QLabel { color: #ffe1a0; font-weight: bold; font-size: 11px;"
-                               " background: rgba(16, 24, 18, 170); padding: 2px; }");
+        Race[k]->setStyleSheet(look.text(colours::pale, 11, true).replace(" }", " background: " + css(colours::band) + "; padding: 2px; }"));
         Race[k]->setFixedHeight(30);
         Race[k]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        auto* list = horselist(QString("List1_%1").arg(i));
+        auto* list = fixedlist(look, qPrintable(QString("List1_%1").arg(i)), 11);
         list->setFixedHeight(listheight(list, 10));
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

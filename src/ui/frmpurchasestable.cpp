@@ -17,10 +17,11 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
     Rtn->setObjectName("Rtn");
     connect(Rtn, &QAction::triggered, this, &frmpurchasestable::Rtn_Click);
 
-    auto* back = shopbackground(this);
+    const Theme look(smallestroom, screenarea(ctx_));
+    auto* back = shopbackground(this, look);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 12, 18, 12);
-    outer->addWidget(shoplabel("title", buildingscaption, "caption"), 0, Qt::AlignHCenter);
+    outer->addWidget(shoplabel(look, "title", buildingscaption, "caption"), 0, Qt::AlignHCenter);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -60,14 +61,14 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
         auto* panel = new QFrame;
         panel->setObjectName("panel");
         auto* col = new QVBoxLayout(panel);
-        sides[i] = shoplabel(c.sidename ? c.sidename : "side", c.side ? c.side : "", "heading");
+        sides[i] = shoplabel(look, c.sidename ? c.sidename : "side", c.side ? c.side : "", "heading");
         if (!c.side) sides[i]->setObjectName(QString("side%1").arg(i));
         pictures[i] = goodsbox(c.picture, c.goods, picture);
-        headings[i] = shoplabel(c.heading, g.heading, "heading");
+        headings[i] = shoplabel(look, c.heading, g.heading, "heading");
         headings[i]->setWordWrap(true);
-        descriptions[i] = shoplabel(c.description, g.description);
-        prices[i] = shoplabel(c.price, g.costcaption, "price");
-        purchases[i] = shopbutton(c.purchase, purchasecaption);
+        descriptions[i] = shoplabel(look, c.description, g.description);
+        prices[i] = shoplabel(look, c.price, g.costcaption, "price");
+        purchases[i] = shopbutton(look, c.purchase, purchasecaption);
         col->addWidget(sides[i], 0, Qt::AlignHCenter);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(headings[i], 0, Qt::AlignHCenter);
@@ -117,7 +118,7 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
         h->setMinimumHeight(2 * h->fontMetrics().lineSpacing() + 4);
     }
 
-    Label2 = shopbutton("Label2", exitwithoutpurchase);
+    Label2 = shopbutton(look, "Label2", exitwithoutpurchase);
     outer->addWidget(Label2, 0, Qt::AlignHCenter);
     connect(Label2, &ClickLabel::clicked, this, &frmpurchasestable::Label2_Click);
 }

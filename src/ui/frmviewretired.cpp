@@ -27,11 +27,11 @@ frmviewretired::frmviewretired(GameContext& ctx, QWidget* opener) : QWidget(open
     page->setContentsMargins(18, 12, 18, 12);
     page->setSpacing(8);
     auto* title = new QHBoxLayout;
-    Label1 = valuelabel("Label1");
+    Label1 = namedlabel("Label1");
     title->addWidget(Label1);
-    Label4 = valuelabel("Label4");
+    Label4 = namedlabel("Label4");
     Label4->setText("Horse Has Died");
-    Label4->setStyleSheet("QLabel { color: #ff8a7a; font-size: 16px; font-weight: bold; }");
+    Label4->setStyleSheet(Theme().text(colours::warning, 16, true));
     title->addSpacing(24);
     title->addWidget(Label4);
     title->addStretch(1);

@@ -14,43 +14,29 @@ namespace {
 
 constexpr int historyrowpixels = 15;  // each history row, in every list
 
-QFont historyfont() {
-    QFont f("Times New Roman");
-    f.setStyleHint(QFont::Serif);
-    f.setPointSize(8);
-    return f;
-}
+QFont historyfont() { return Theme().print(11); }
 
 // Room for the longest text of each history column.
 int historywidth(const QFontMetrics& fm, int chars) { return fm.horizontalAdvance(QString(chars, QChar('0'))) + 12; }
 
 }  // namespace
 
-const char* cardstyle() {
-    return "QLabel { color: #f4efe2; font-size: 12px; }"
-           "QLabel[head=\"true\"] { color: #ffd27a; font-weight: bold; }"
-           "QLabel#Label1 { color: #fff6dc; font-size: 20px; font-weight: bold; }"
-           "QFrame[panel=\"true\"] { background: rgba(14, 22, 17, 205); border: 1px solid #6d7d5a; border-radius: 5px; }"
-           "QListWidget { background: rgba(14, 22, 17, 225); color: #f4efe2; border: 1px solid #4d5d40; }"
-           "QListWidget::item { padding: 0px 2px; border: none; }"
-           "QListWidget::item:selected { background: #8a6a2e; color: #fff6dc; }"
-           "QCheckBox, QRadioButton { color: #f4efe2; font-size: 12px; }"
-           "QPushButton { color: #ffd27a; background: rgba(20, 30, 22, 220); border: 1px solid #8a7a4a;"
-           " border-radius: 4px; padding: 3px 12px; font-weight: bold; }"
-           "QPushButton:hover { background: rgba(60, 48, 22, 230); }"
-           "QScrollArea { background: transparent; border: none; }";
+QString cardstyle() {
+    // The cards keep their sizes on every screen: their history scrolls.
+    const Theme look;
+    return look.page() + look.text(colours::ink, 12) + look.text(colours::gold, 0, true).replace("QLabel", "QLabel[head=\"true\"]") +
+           look.text(colours::bright, 20, true).replace("QLabel", "QLabel#Label1") +
+           QString(" QFrame[panel=\"true\"] { background: %1; border: 1px solid %2; border-radius: 5px; }"
+                   " QListWidget::item { padding: 0px 2px; border: none; }"
+                   " QCheckBox, QRadioButton { font-size: 12px; }"
+                   " QPushButton { padding: 3px 12px; }")
+               .arg(css(colours::listback), css(colours::rim));
 }
 
 QLabel* headlabel(const char* name, const char* caption) {
     auto* l = new QLabel(caption);
     l->setObjectName(name);
     l->setProperty("head", true);
-    return l;
-}
-
-QLabel* valuelabel(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
     return l;
 }
 
@@ -70,8 +56,8 @@ QWidget* FigureControls::buildagetype() {
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(2);
-    lblAge = valuelabel("lblAge");
-    lbltype = valuelabel("lbltype");
+    lblAge = namedlabel("lblAge");
+    lbltype = namedlabel("lbltype");
     g->addWidget(headlabel("Label5", "Age"), 0, 0);
     g->addWidget(lblAge, 0, 1);
     g->addWidget(headlabel("Label36", "Type"), 1, 0);
@@ -96,8 +82,8 @@ QWidget* FigureControls::buildstats() {
     QLabel** career[5] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
     const char* careernames[5] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
     for (int c = 0; c < 5; ++c) {
-        *year[c] = valuelabel(yearnames[c]);
-        *career[c] = valuelabel(careernames[c]);
+        *year[c] = namedlabel(yearnames[c]);
+        *career[c] = namedlabel(careernames[c]);
         g->addWidget(*year[c], 1, c + 1);
         g->addWidget(*career[c], 2, c + 1);
     }
@@ -222,16 +208,16 @@ QWidget* CardControls::buildidentity(const char* fatherhead, const char* gaithea
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(8);
-    lblOwner = valuelabel("lblOwner");
-    lblTrainer = valuelabel("lblTrainer");
-    lblGait = valuelabel("lblGait");
-    lbltime = valuelabel("lbltime");
+    lblOwner = namedlabel("lblOwner");
+    lblTrainer = namedlabel("lblTrainer");
+    lblGait = namedlabel("lblGait");
+    lbltime = namedlabel("lbltime");
     lblfather = new ClickLabel;
     lblfather->setObjectName("lblfather");
     lblmother = new ClickLabel;
     lblmother->setObjectName("lblmother");
     for (QLabel* parent : {static_cast<QLabel*>(lblfather), static_cast<QLabel*>(lblmother)})
-        parent->setStyleSheet("QLabel { color: #ffe9a8; text-decoration: underline; }");
+        parent->setStyleSheet(Theme().text(colours::notice).replace(" }", " text-decoration: underline; }"));
     g->addWidget(headlabel("Label2", "Owner"), 0, 0);
     g->addWidget(lblOwner, 0, 1);
     g->addWidget(headlabel("Label4", "Trainer"), 1, 0);
@@ -267,17 +253,17 @@ QWidget* CardControls::buildschedule() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    lblscheduled = valuelabel("lblscheduled");
-    lbllastrace = valuelabel("lbllastrace");
+    lblscheduled = namedlabel("lblscheduled");
+    lbllastrace = namedlabel("lbllastrace");
     v->addWidget(lblscheduled);
     v->addWidget(lbllastrace);
     return w;
 }
 
 QLabel* CardControls::buildcomments() {
-    Label6 = valuelabel("Label6");
+    Label6 = namedlabel("Label6");
     Label6->setWordWrap(true);
-    Label6->setStyleSheet("QLabel { color: #fff6dc; font-style: italic; }");
+    Label6->setStyleSheet(Theme().text(colours::bright).replace(" }", " font-style: italic; }"));
     Label6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Label6->setMinimumHeight(32);
     return Label6;
@@ -300,9 +286,9 @@ QWidget* CardControls::buildratings() {
                  {&Label49, "Label49", "Label48", "Movement"}, {&Label57, "Label57", "Label56", "Overall Opinion Of Horse"}};
     int row = 1;
     for (const Box& b : boxes) {
-        *b.box = valuelabel(b.name);
+        *b.box = namedlabel(b.name);
         (*b.box)->setMinimumWidth(110);
-        (*b.box)->setStyleSheet("QLabel { background: rgba(0, 0, 0, 90); border: 1px solid #4d5d40; padding: 1px 4px; }");
+        (*b.box)->setStyleSheet(Theme().value());
         g->addWidget(headlabel(b.headname, b.head), row, 0);
         g->addWidget(*b.box, row, 1);
         ++row;

@@ -72,10 +72,9 @@ struct CardControls : FigureControls, HistoryControls {
 };
 
 // The look the cards share.
-const char* cardstyle();
+QString cardstyle();
 // A head label with its fixed caption.
 QLabel* headlabel(const char* name, const char* caption);
-QLabel* valuelabel(const char* name);
 // A translucent panel holding `content`.
 QWidget* panel(QWidget* content);
 

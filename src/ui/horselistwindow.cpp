@@ -30,7 +30,7 @@ HorseListWindow::HorseListWindow(GameContext& ctx, HorseListKind kind, const std
 
     const std::vector<HorseListColumn>& cols = horselistcolumns(kind);
     const std::vector<int> chars = columnchars(kind);
-    const QFont font = listfont(chars, screenwidth(this) - 2 * 16 - 24);
+    const QFont font = listfont(chars, screenwidth(ctx) - 2 * 16 - 24);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(2);

@@ -2,6 +2,7 @@
 // What the list windows share: columns of parallel list boxes in a fixed-pitch face, the
 // buttons over them, and the hand-over of a clicked horse to its card.
 #include "records/handover.hpp"
+#include "ui/navigator.hpp"
 
 #include <QFont>
 #include <QLabel>
@@ -35,7 +36,7 @@ void filllist(QListWidget* list, const std::vector<std::string>& lines);
 // column shows its scroll bar.
 void linkcolumns(const std::vector<QListWidget*>& columns);
 
-// The room across the screen a window may use (1280 where there is no screen).
-int screenwidth(const QWidget* window);
+// The room across the screen the game's windows are shown on.
+int screenwidth(const GameContext& ctx);
 
 }  // namespace trevalon::ui

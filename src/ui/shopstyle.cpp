@@ -2,47 +2,33 @@
 
 namespace trevalon::ui {
 
-namespace {
-
-const char* shopstyle =
-    "QLabel { color: #f4efe2; }"
-    "QLabel[role=\"heading\"] { color: #ffe1a0; font-weight: bold; font-size: 15px; }"
-    "QLabel[role=\"caption\"] { color: #fff3c4; font-weight: bold; font-size: 18px; }"
-    "QLabel[role=\"price\"] { color: #ffde59; font-weight: bold; }"
-    "QLabel[role=\"box\"] { color: #fff6dc; background: rgba(14, 18, 30, 205); border: 1px solid #7a6a3a;"
-    " padding: 2px 6px; font-weight: bold; min-width: 60px; }"
-    "QFrame#panel { background: rgba(16, 20, 14, 190); border: 1px solid #6d5d3a; border-radius: 6px; }";
-
-}  // namespace
-
 void shopwindowframe(QMainWindow* window, const char* name, const char* caption) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-PictureBackground* shopbackground(QMainWindow* window) {
+PictureBackground* shopbackground(QMainWindow* window, const Theme& look) {
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(shopstyle);
+    back->setStyleSheet(look.page());
     window->setCentralWidget(back);
     return back;
 }
 
-QLabel* shoplabel(const char* name, const std::string& text, const char* style) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setProperty("role", style);
-    if (std::string(style) == "text") l->setWordWrap(true);
+QLabel* shoplabel(const Theme& look, const char* name, const std::string& text, const char* style) {
+    const std::string role(style);
+    if (role == "box") return valuelabel(look, name);
+    if (role == "heading") return headinglabel(look, name, shown(text), 15);
+    QLabel* l = namedlabel(name, shown(text));
+    if (role == "caption") l->setStyleSheet(look.text(colours::champion, 18, true));
+    if (role == "price") l->setStyleSheet(look.text(colours::alert, 0, true));
+    if (role == "text") l->setWordWrap(true);
     return l;
 }
 
-ClickLabel* shopbutton(const char* name, const std::string& text) {
-    auto* l = new ClickLabel(shown(text));
-    l->setObjectName(name);
-    l->setCursor(Qt::PointingHandCursor);
+ClickLabel* shopbutton(const Theme& look, const char* name, const std::string& text) {
+    ClickLabel* l = linklabel(look, name, shown(text));
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("QLabel { color: #ffd27a; background: rgba(20, 30, 22, 210); padding: 4px 12px;"
-                     " border: 1px solid #8a7a4a; border-radius: 4px; font-weight: bold; }");
     return l;
 }
 

@@ -13,10 +13,10 @@ namespace trevalon::ui {
 // The shops are maximised with a fixed border and no minimise or maximise button.
 void shopwindowframe(QMainWindow* window, const char* name, const char* caption);
 // The window's background, with the panel and label styles set on it.
-PictureBackground* shopbackground(QMainWindow* window);
+PictureBackground* shopbackground(QMainWindow* window, const Theme& look);
 
-QLabel* shoplabel(const char* name, const std::string& text, const char* style = "text");
-ClickLabel* shopbutton(const char* name, const std::string& text);
+QLabel* shoplabel(const Theme& look, const char* name, const std::string& text, const char* style = "text");
+ClickLabel* shopbutton(const Theme& look, const char* name, const std::string& text);
 // A picture box holding a picture of the goods.
 QLabel* goodsbox(const char* name, Goods kind, QSize size);
 

@@ -2,8 +2,8 @@
 
 #include "ui/widgets.hpp"
 
-#include <QFontDatabase>
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,47 +15,13 @@ namespace trevalon::ui {
 
 namespace {
 
-const char* windowstyle =
-    "QLabel { color: #f4efe2; }"
-    "QListWidget { background: rgba(18, 26, 20, 205); color: #f4efe2; border: 1px solid #6d7d5a; outline: none; }"
-    "QListWidget::item { padding: 0px 3px; }"
-    "QListWidget::item:selected { background: #8a6a2e; color: #fff6dc; }"
-    "QPushButton { background: rgba(20, 30, 22, 200); color: #ffd27a; font-weight: bold; padding: 4px 6px;"
-    " border: 1px solid #8a7a4a; border-radius: 4px; }"
-    "QPushButton:hover { background: rgba(60, 50, 30, 220); }"
-    "QScrollBar:vertical { background: rgba(18, 26, 20, 205); width: 12px; margin: 0; }"
-    "QScrollBar::handle:vertical { background: #8a7a4a; min-height: 24px; border-radius: 4px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }";
-
-// Names line up only in a fixed-pitch face.
-QFont listface() {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(9);
-    return f;
-}
-
-QLabel* textlabel(const char* name, const char* text, const char* style = nullptr) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    if (style) l->setStyleSheet(style);
-    return l;
-}
-
-QPushButton* button(const char* name, const char* text) {
-    auto* b = new QPushButton(shown(text));
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// Room for `chars` characters of the list face and the item's padding.
-QListWidget* columnlist(const char* name, int chars) {
-    auto* l = new QListWidget;
-    l->setObjectName(name);
-    l->setFont(listface());
+// Room for `chars` characters of the list face and the item's padding; names line up only in
+// a fixed-pitch face.
+QListWidget* columnlist(const Theme& look, const char* name, int chars) {
+    QListWidget* l = fixedlist(look, name, 12);
     l->setFixedWidth(QFontMetrics(l->font()).horizontalAdvance(QString(chars + 1, QChar('0'))) + 10 +
                      2 * l->frameWidth());
-    l->setMinimumHeight(120);
+    l->setMinimumHeight(look.px(120));
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
@@ -67,8 +33,9 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
     setWindowTitle(shown(t.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
+    const Theme look(smallestroom, screenarea(ctx_));
     auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(windowstyle);
+    back->setStyleSheet(look.page() + look.quiet(6) + " QListWidget::item { padding: 0px 3px; }");
     setCentralWidget(back);
     auto* outer = new QVBoxLayout(back);
     outer->setContentsMargins(18, 10, 18, 10);
@@ -76,10 +43,8 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
 
     auto* head = new QHBoxLayout;
     auto* words = new QVBoxLayout;
-    Label3 = textlabel("Label3", t.title, "QLabel { color: #ffd27a; font-size: 24px; font-weight: bold; }");
-    Label4 = textlabel("Label4", t.blurb,
-                       "QLabel { color: #fff6dc; font-size: 14px; background: rgba(16, 24, 18, 170);"
-                       " padding: 4px 8px; border-radius: 4px; }");
+    Label3 = namedlabel("Label3", shown(t.title), look.text(colours::gold, 24, true));
+    Label4 = namedlabel("Label4", shown(t.blurb), look.note(colours::bright, 14));
     Label4->setWordWrap(true);
     words->addWidget(Label3);
     words->addWidget(Label4);
@@ -89,35 +54,34 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
     head->addWidget(Picture1, 0, Qt::AlignTop);
     outer->addLayout(head);
 
-    Command1 = button("Command1", t.namebutton);
-    Command3 = button("Command3", t.employerbutton);
+    Command1 = quietbutton("Command1", shown(t.namebutton));
+    Command3 = quietbutton("Command3", shown(t.employerbutton));
     const char* figurenames[] = {"cmdRaces",       "cmdWins",        "cmdPlace",       "cmdShow",
                                  "cmdPrizeMoney",  "cmdCareerRaces", "cmdCareerWins",  "cmdCareerPlace",
                                  "cmdCareerShow",  "cmdCareerPrizeMoney"};
     QPushButton** figurebuttons[] = {&cmdRaces,       &cmdWins,        &cmdPlace,       &cmdShow,
                                      &cmdPrizeMoney,  &cmdCareerRaces, &cmdCareerWins,  &cmdCareerPlace,
                                      &cmdCareerShow,  &cmdCareerPrizeMoney};
-    for (std::size_t k = 0; k < 10; ++k) *figurebuttons[k] = button(figurenames[k], stafffigurebuttons[k]);
+    for (std::size_t k = 0; k < 10; ++k) *figurebuttons[k] = quietbutton(figurenames[k], shown(stafffigurebuttons[k]));
 
-    lstjockey = columnlist("lstjockey", 25);
-    lstStable = columnlist("lstStable", 25);
-    lstraces = columnlist("lstraces", 4);
-    lstwins = columnlist("lstwins", 4);
-    lstplace = columnlist("lstplace", 4);
-    lstshow = columnlist("lstshow", 4);
-    lstprizemoney = columnlist("lstprizemoney", 11);
-    lstcareerraces = columnlist("lstcareerraces", 5);
-    lstcareerwins = columnlist("lstcareerwins", 5);
-    lstcareerplace = columnlist("lstcareerplace", 5);
-    lstcareershow = columnlist("lstcareershow", 5);
-    lstcareerprizemoney = columnlist("lstcareerprizemoney", 12);
+    lstjockey = columnlist(look, "lstjockey", 25);
+    lstStable = columnlist(look, "lstStable", 25);
+    lstraces = columnlist(look, "lstraces", 4);
+    lstwins = columnlist(look, "lstwins", 4);
+    lstplace = columnlist(look, "lstplace", 4);
+    lstshow = columnlist(look, "lstshow", 4);
+    lstprizemoney = columnlist(look, "lstprizemoney", 11);
+    lstcareerraces = columnlist(look, "lstcareerraces", 5);
+    lstcareerwins = columnlist(look, "lstcareerwins", 5);
+    lstcareerplace = columnlist(look, "lstcareerplace", 5);
+    lstcareershow = columnlist(look, "lstcareershow", 5);
+    lstcareerprizemoney = columnlist(look, "lstcareerprizemoney", 12);
     // One scroll bar, at the right edge, moves every column.
     lstcareerprizemoney->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstcareerprizemoney->setFixedWidth(lstcareerprizemoney->width() + 14);
 
-    const char* bandstyle = "QLabel { color: #ffe1a0; font-weight: bold; font-size: 15px; }";
-    Label1 = textlabel("Label1", staffyearlabel, bandstyle);
-    Label2 = textlabel("Label2", staffcareerlabel, bandstyle);
+    Label1 = headinglabel(look, "Label1", shown(staffyearlabel), 15);
+    Label2 = headinglabel(look, "Label2", shown(staffcareerlabel), 15);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -141,11 +105,17 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
     columns->addLayout(grid);
     columns->addStretch(1);
     outer->addLayout(columns, 1);
+    // Each list fills its column under its heading button (the buttons take the window's style
+    // only now that they are inside it).
+    for (int c = 0; c < staffcolumns; ++c) {
+        QListWidget* l = ls[static_cast<std::size_t>(c)];
+        l->setFixedWidth(std::max(l->width(), bs[static_cast<std::size_t>(c)]->sizeHint().width()));
+    }
 
     auto* foot = new QHBoxLayout;
-    cmdNext40 = button("cmdNext40", t.nextbutton);
-    cmdHire = button("cmdHire", t.hirebutton);
-    for (QPushButton* b : {cmdNext40, cmdHire}) b->setStyleSheet("QPushButton { font-size: 15px; padding: 6px 18px; }");
+    cmdNext40 = quietbutton("cmdNext40", shown(t.nextbutton));
+    cmdHire = quietbutton("cmdHire", shown(t.hirebutton));
+    for (QPushButton* b : {cmdNext40, cmdHire}) b->setStyleSheet(QString("QPushButton { font-size: %1px; padding: %2px %3px; }").arg(look.px(15)).arg(look.px(6)).arg(look.px(18)));
     foot->addWidget(cmdNext40);
     foot->addSpacing(20);
     foot->addWidget(cmdHire);

@@ -49,6 +49,13 @@ QFont Theme::mono(int designpixels, bool bold) const {
     return f;
 }
 
+QFont Theme::print(int designpixels) const {
+    QFont f("Times New Roman");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(px(designpixels));
+    return f;
+}
+
 QString Theme::text(const QColor& colour, int designpixels, bool bold) const {
     QString s = "QLabel { color: " + css(colour) + ";";
     if (designpixels > 0) s += QString(" font-size: %1px;").arg(px(designpixels));
@@ -66,7 +73,13 @@ QString Theme::banner(const QColor& colour, int designpixels) const {
         .arg(px(12));
 }
 
-QString Theme::link() const {
+QString Theme::note(const QColor& colour, int designpixels) const {
+    QString s = "QLabel { color: " + css(colour) + "; background: " + css(colours::band) + ";";
+    if (designpixels > 0) s += QString(" font-size: %1px;").arg(px(designpixels));
+    return s + QString(" padding: %1px %2px; border-radius: 4px; }").arg(px(4)).arg(px(8));
+}
+
+QString Theme::link(int designpixels) const {
     return QString("QLabel, QPushButton { color: %1; background: rgba(20, 30, 22, 210); padding: %2px %3px;"
                    " border: 1px solid %4; border-radius: 4px; font-size: %5px; font-weight: bold; }"
                    " QPushButton:hover { background: rgba(60, 48, 22, 230); }"
@@ -75,7 +88,51 @@ QString Theme::link() const {
         .arg(px(4))
         .arg(px(10))
         .arg(css(colours::brass))
-        .arg(px(13))
+        .arg(px(designpixels))
+        .arg(css(colours::disabled));
+}
+
+QString Theme::value() const {
+    return QString("QLabel { color: %1; background: %2; padding: %3px %4px; border-radius: 3px; }")
+        .arg(css(colours::bright), css(colours::band))
+        .arg(px(2))
+        .arg(px(6));
+}
+
+QString Theme::framed() const { return "QLabel { border: 2px solid " + css(colours::brass) + "; }"; }
+
+QString Theme::page() const {
+    return text(colours::ink) + list() + panel("panel") + quiet() +
+           QString(" QListWidget:disabled { color: %1; }"
+                   " QLineEdit { background: %2; color: %3; border: 1px solid %4; padding: %5px; }"
+                   " QRadioButton, QCheckBox { color: %6; }"
+                   " QScrollArea { background: transparent; border: none; }")
+               .arg(css(colours::disabled), css(colours::panel), css(colours::bright), css(colours::brass))
+               .arg(px(3))
+               .arg(css(colours::ink));
+}
+
+QString Theme::paperlist(int designpixels) const {
+    return QString("QListWidget { background: %1; color: %2; border: 2px solid %3; outline: none;"
+                   " font-family: serif; font-size: %7px; }"
+                   " QListWidget::item:selected { background: %4; color: %2; }"
+                   " QScrollBar:vertical { background: %5; width: %6px; margin: 0; }"
+                   " QScrollBar::handle:vertical { background: %3; min-height: 24px; border-radius: 4px; }"
+                   " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+        .arg(css(colours::sheet), css(colours::sheetink), css(colours::brass), css(colours::sheetmark),
+             css(colours::sheetrim))
+        .arg(std::max(8, px(12)))
+        .arg(px(designpixels));
+}
+
+QString Theme::quiet(int across) const {
+    return QString("QPushButton { color: %1; background: rgba(20, 30, 22, 220); border: 1px solid %2;"
+                   " border-radius: 4px; padding: %3px %4px; font-weight: bold; }"
+                   " QPushButton:hover { background: rgba(60, 48, 22, 230); }"
+                   " QPushButton:disabled { color: %5; }")
+        .arg(css(colours::gold), css(colours::brass))
+        .arg(px(3))
+        .arg(px(across))
         .arg(css(colours::disabled));
 }
 
@@ -106,7 +163,7 @@ QString Theme::list() const {
                    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
         .arg(css(colours::listback), css(colours::listalternate), css(colours::ink), css(colours::rim),
              css(colours::button), css(colours::bright))
-        .arg(std::max(8, px(11)))
+        .arg(scrollbarwidth())
         .arg(css(colours::brass));
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 
 class QCheckBox;
 class QWidget;
@@ -36,6 +37,17 @@ inline const QColor band{16, 24, 18, 175};        // a dark band behind text ove
 inline const QColor listback{14, 22, 17, 215};    // lists over a picture
 inline const QColor listalternate{36, 50, 38, 225};
 inline const QColor disabled{140, 136, 120};
+inline const QColor muted{0xe8, 0xd6, 0xa8};      // quiet headings over rows of figures
+inline const QColor warning{0xff, 0x8a, 0x7a};    // a retired or dead horse's mark
+inline const QColor bar{0xc9, 0x96, 0x2e};        // the bars of a chart
+inline const QColor rosette{120, 30, 20, 220};    // the count on a stable's icon
+inline const QColor sheet{244, 236, 214, 235};    // the paper of the newspaper and the ledger
+inline const QColor sheetrim{0xd9, 0xce, 0xb0};   // the newspaper's scroll bar
+inline const QColor sheetmark{0xd8, 0xc4, 0x8e};  // a chosen line on paper
+inline const QColor sheetink{0x1d, 0x1a, 0x14};   // print on paper
+inline const QColor ledgerink{0x1d, 0x2a, 0x44};  // the ledger's headings
+inline const QColor ledgerred{0x7a, 0x1f, 0x14};  // the ledger's totals
+inline const QColor figures{0x10, 0x10, 0x10};    // the ledger's figures
 }  // namespace colours
 
 // The sizes of one window on one screen. A window is designed at full size for the least
@@ -53,20 +65,37 @@ public:
     // The game's faces: a plain one, and the fixed-pitch one in which columns line up.
     QFont face(int designpixels, bool bold = false) const;
     QFont mono(int designpixels, bool bold = false) const;
+    // The small print of a horse's race history.
+    QFont print(int designpixels) const;
 
     // Style sheets for the game's recurring pieces.
     // A label's text: its colour, and its size and weight when given.
     QString text(const QColor& colour, int designpixels = 0, bool bold = false) const;
     // Bold text on a dark band over a picture (the hub's caption line, the chart's title).
     QString banner(const QColor& colour, int designpixels) const;
+    // Plain text on a dark band over a picture (a window's blurb, a note beside a list).
+    QString note(const QColor& colour, int designpixels = 0) const;
     // A label or quiet button used as a button.
-    QString link() const;
+    QString link(int designpixels = 13) const;
+    // A figure in its own dark box.
+    QString value() const;
+    // A picture in a brass frame.
+    QString framed() const;
+    // The whole of a window on the dark panels: its labels, lists, buttons, line edits,
+    // radio buttons and the frames named "panel".
+    QString page() const;
+    // A list printed on paper (the newspaper).
+    QString paperlist(int designpixels) const;
+    // A quiet button, gold on the dark panels, with `across` design pixels either side of its text.
+    QString quiet(int across = 10) const;
     // The window's one main button.
     QString button(int designpixels) const;
     // A dark rounded panel, for the frame whose object name is given.
     QString panel(const QString& objectname) const;
     // Lists on a panel or over a picture, in the fixed-pitch face; with a slim scroll bar.
     QString list() const;
+    // The width of a list's slim scroll bar.
+    int scrollbarwidth() const { return std::max(8, px(11)); }
     // A round key in a post's colour.
     QString key(const QColor& colour, int designdiameter) const;
 
@@ -81,6 +110,10 @@ private:
 // How much frame a window manager puts round a window (its title bar, mostly): a window sized
 // to a screen's available area must leave room for it.
 inline constexpr int windowframe = 32;
+
+// The room of the smallest screen the game supports: a window designed for it keeps its
+// sizes on every screen.
+inline const QSize smallestroom{1280, 720 - windowframe};
 
 // CSS form of a colour, with its alpha where it has one.
 QString css(const QColor& colour);

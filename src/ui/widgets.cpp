@@ -2,8 +2,11 @@
 
 #include "data/text.hpp"
 
+#include <QFrame>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace trevalon::ui {
 
@@ -25,6 +28,50 @@ void PictureBackground::paintEvent(QPaintEvent*) {
         return;
     }
     p.drawPixmap(rect(), picture_);
+}
+
+QLabel* namedlabel(const char* name, const QString& text, const QString& sheet) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    if (!sheet.isEmpty()) l->setStyleSheet(sheet);
+    return l;
+}
+
+ClickLabel* linklabel(const Theme& look, const char* name, const QString& text, int designpixels) {
+    auto* l = new ClickLabel(text);
+    l->setObjectName(name);
+    l->setStyleSheet(look.link(designpixels));
+    return l;
+}
+
+QLabel* headinglabel(const Theme& look, const char* name, const QString& text, int designpixels) {
+    return namedlabel(name, text, look.text(colours::pale, designpixels, true));
+}
+
+QLabel* valuelabel(const Theme& look, const char* name) {
+    auto* l = namedlabel(name, {}, look.value());
+    l->setMinimumWidth(look.px(60));
+    return l;
+}
+
+QFrame* panelframe() {
+    auto* f = new QFrame;
+    f->setObjectName("panel");
+    return f;
+}
+
+QListWidget* fixedlist(const Theme& look, const char* name, int designpixels) {
+    auto* l = new QListWidget;
+    l->setObjectName(name);
+    l->setFont(look.mono(designpixels));
+    return l;
+}
+
+QPushButton* quietbutton(const char* name, const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QString shown(const std::string& cp1252) { return QString::fromStdString(todisplay(cp1252)); }

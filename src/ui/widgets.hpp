@@ -1,8 +1,14 @@
 #pragma once
 // Small widgets the game's windows share.
+#include "ui/theme.hpp"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+
+class QFrame;
+class QListWidget;
+class QPushButton;
 
 namespace trevalon::ui {
 
@@ -30,6 +36,22 @@ protected:
 private:
     QPixmap picture_;
 };
+
+// The game's recurring controls, in the theme's look.
+// A label with its object name, its text and, when given, its own style sheet.
+QLabel* namedlabel(const char* name, const QString& text = {}, const QString& sheet = {});
+// A label used as a button.
+ClickLabel* linklabel(const Theme& look, const char* name, const QString& text, int designpixels = 13);
+// A heading over a list or a group of figures.
+QLabel* headinglabel(const Theme& look, const char* name, const QString& text, int designpixels = 0);
+// A figure in its own dark box.
+QLabel* valuelabel(const Theme& look, const char* name);
+// A dark panel (the page style's "panel" frame).
+QFrame* panelframe();
+// A list in the fixed-pitch face, so its columns line up.
+QListWidget* fixedlist(const Theme& look, const char* name, int designpixels);
+// A button that takes no focus, so the keys stay with the lists.
+QPushButton* quietbutton(const char* name, const QString& text);
 
 // Windows-1252 bytes of the game to what a label shows, and back.
 QString shown(const std::string& cp1252);

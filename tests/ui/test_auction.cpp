@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using fixture::TempFolder;
 using ui::shown;
@@ -261,12 +263,7 @@ TEST(AuctionWindow, FitsA1280By720Screen) {
     QApplication::processEvents();
     EXPECT_LE(a.minimumSizeHint().width(), size.width());
     EXPECT_LE(a.minimumSizeHint().height(), size.height());
-    const QRect inside = a.rect();
-    for (QWidget* w : a.findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->window() != &a) continue;
-        const QRect r(w->mapTo(&a, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << " lies outside the window";
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(a, trevalon::testing::smallscreen()), std::vector<std::string>{});
     a.mnuAdvance_Click();
     a.mnuAdvance_Click();
     a.mnuAdvance_Click();

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::CardGame;
 using trevalon::testing::placing;
@@ -60,20 +62,9 @@ std::vector<W*> windows() {
 }
 
 // Every visible control lies inside the window when it has a 1280 x 720 screen.
+// (The history lists live in their scroll area: they need only lie inside it.)
 void fitsthescreen(QWidget* w) {
-    w->resize(1280, 720);
-    QCoreApplication::processEvents();
-    EXPECT_LE(w->width(), 1280) << w->objectName().toStdString();
-    EXPECT_LE(w->height(), 720) << w->objectName().toStdString();
-    const QRect inside = w->rect();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(w) || c->window() != w) continue;
-        // The history lists live in their scroll area: they need only lie inside it.
-        if (c->parentWidget() && c->parentWidget()->objectName() == "historylists") continue;
-        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-        EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << ": " << c->objectName().toStdString()
-                                        << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{}) << w->objectName().toStdString();
 }
 
 }  // namespace
@@ -303,3 +294,51 @@ TEST(OwnersCardWindow, TheRetiredOwnersCardReturnsWithTheStallSettled) {
     EXPECT_EQ(loadrecords<StableRecord>(g.path() / files::stables, g.w.state.numstables)[1].freestalls, 1);
     EXPECT_TRUE(windows<ui::frmRetiredHorseChanges>().empty());
 }
+
+namespace {
+struct CardsOnScreen : ::testing::TestWithParam<QSize> {};
+}  // namespace
+
+// Each card fits the screen it opens on, from 1280 x 720 up: the cards of a horse with a race history and of a retired one.
+TEST_P(CardsOnScreen, TheHorseCardsFit) {
+    QScreen* screen = trevalon::testing::screensized(GetParam().width(), GetParam().height());
+    ASSERT_NE(screen, nullptr);
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    CardGame g;
+    g.addretired("Old Timer");
+    g.save();
+    starthistoryfile(g.path(), "Horse 6");
+    for (int i = 0; i < 30; ++i) appendhistoryline(g.path(), "Horse 6", "Claiming Pace", placing(1, 9999), 23, 4);
+    ui::GameContext cards{g.path(), dialogs, rng};
+    cards.maximized = false;
+    cards.screen = screen;
+    struct Opener {
+        const char* name;
+        std::function<void(ui::GameContext&)> open;
+    };
+    const std::vector<Opener> all = {
+        {"Horsehistory", [](ui::GameContext& c) { ui::openhorsecard(c, nullptr, padded("Horse 6", 20), 6); }},
+        {"frmviewretired", [](ui::GameContext& c) { ui::openretiredview(c, nullptr, padded("Old Timer", 20), 1); }},
+        {"frmHorseChanges", [](ui::GameContext& c) { ui::openhorsechanges(c, nullptr, padded("Horse 6", 20), 6); }},
+        {"frmRetiredHorseChanges",
+         [](ui::GameContext& c) { ui::openretiredchanges(c, nullptr, padded("Old Timer", 20), 1); }},
+    };
+    for (const Opener& o : all) {
+        SCOPED_TRACE(o.name);
+        o.open(cards);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == o.name) w = t;
+        ASSERT_NE(w, nullptr) << "the window opened; " << (dialogs.criticals.empty() ? "" : dialogs.criticals.back());
+        EXPECT_EQ(trevalon::testing::unfitcontrols(*w, screen), std::vector<std::string>{});
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(dialogs.criticals, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, CardsOnScreen, ::testing::Values(QSize(1280, 720), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });

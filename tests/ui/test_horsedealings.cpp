@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::GameFolder;
 using trevalon::testing::SmallWorld;
@@ -47,16 +49,7 @@ W* shownwindow(const char* name) {
 
 // Every control that shows lies inside the window, and the window inside a 1280 x 720 screen.
 void expectfits(QWidget* w) {
-    w->resize(1280, 720);
-    QApplication::processEvents();
-    EXPECT_LE(w->width(), 1280) << w->objectName().toStdString();
-    EXPECT_LE(w->height(), 720) << w->objectName().toStdString();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->isWindow()) continue;
-        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-        EXPECT_TRUE(w->rect().contains(r)) << w->objectName().toStdString() << ": " << c->objectName().toStdString()
-                                           << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{}) << w->objectName().toStdString();
 }
 
 void setstables(const GameFolder& f, std::int32_t cash) {

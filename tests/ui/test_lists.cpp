@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::GameFolder;
 using trevalon::testing::listhorse;
@@ -62,18 +64,7 @@ void clickline(QListWidget* list, int row) {
 
 // Every control the window shows lies inside it on a 1280 x 720 screen.
 void expectfits(QWidget* window) {
-    window->resize(1280, 720);
-    QApplication::processEvents();
-    EXPECT_LE(window->width(), 1280);
-    EXPECT_LE(window->height(), 720);
-    const QRect inside = window->rect();
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->isWindow()) continue;
-        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(inside.contains(r)) << window->objectName().toStdString() << ": "
-                                         << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
-                                         << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*window, trevalon::testing::smallscreen()), std::vector<std::string>{}) << window->objectName().toStdString();
 }
 
 // The cards the list windows asked for.
@@ -275,6 +266,7 @@ TEST(ListWindows, EveryControlFitsA1280By720Screen) {
     Rng rng(1);
     ui::GameContext ctx{f.path(), dialogs, rng};
     ctx.maximized = false;
+    ctx.screen = trevalon::testing::smallscreen();
     ui::transactions a(ctx);
     ui::frmRetiredHorses b(ctx);
     ui::frmCareerTop30 c(ctx);

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "fitcheck.hpp"
 #include <limits>
 
 using namespace trevalon;
@@ -70,17 +72,7 @@ void writeworld(const GameFolder& f, int day = 40) {
 
 // Every visible control of the window lies inside it, laid out at 1280 x 720.
 std::vector<std::string> outside(QWidget& window) {
-    window.setGeometry(0, 0, 1280, 720);
-    window.show();
-    QApplication::processEvents();
-    std::vector<std::string> out;
-    const QRect inside = window.rect();
-    for (QWidget* c : window.findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->isWindow() || c->width() == 0) continue;
-        QRect r(c->mapTo(&window, QPoint(0, 0)), c->size());
-        if (!inside.contains(r)) out.push_back(c->objectName().toStdString());
-    }
-    return out;
+    return trevalon::testing::unfitcontrols(window, trevalon::testing::smallscreen());
 }
 
 }  // namespace

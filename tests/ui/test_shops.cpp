@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::GameFolder;
 using trevalon::testing::SmallWorld;
@@ -62,14 +64,7 @@ void fitsthescreen(QMainWindow* w) {
     const QSize need = w->minimumSizeHint();
     EXPECT_LE(need.width(), 1280);
     EXPECT_LE(need.height(), 720);
-    w->resize(1280, 720);
-    QApplication::processEvents();
-    const QRect inside(QPoint(0, 0), w->size());
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->isWindow()) continue;
-        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-        EXPECT_TRUE(inside.contains(r)) << c->objectName().toStdString() << " lies outside the window";
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 #include <set>
 
 using namespace trevalon;
@@ -52,19 +54,7 @@ std::string name25(const std::string& s) { return padded(s, 25); }
 
 // Every control the window shows lies inside it on a 1280 x 720 screen.
 void fitsonthescreen(QWidget* window) {
-    window->resize(1280, 720);
-    window->show();
-    QApplication::processEvents();
-    EXPECT_LE(window->width(), 1280) << window->objectName().toStdString();
-    EXPECT_LE(window->height(), 720) << window->objectName().toStdString();
-    const QRect inside = window->rect();
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(window) || child->isWindow()) continue;
-        const QRect r(child->mapTo(window, QPoint(0, 0)), child->size());
-        EXPECT_TRUE(inside.contains(r)) << window->objectName().toStdString() << ": "
-                                        << child->objectName().toStdString() << " at " << r.x() << "," << r.y()
-                                        << " " << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*window, trevalon::testing::smallscreen()), std::vector<std::string>{}) << window->objectName().toStdString();
 }
 
 // The one window of the kind on the screen, once the window before it has gone.

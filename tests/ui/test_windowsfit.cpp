@@ -3,13 +3,42 @@
 #include "ui/Main.hpp"
 #include "ui/frmEndofYear.hpp"
 #include "ui/postrace.hpp"
+#include "ui/Horsehistory.hpp"
+#include "ui/Viewstables.hpp"
+#include "ui/frmAuction.hpp"
+#include "ui/frmBreed.hpp"
+#include "ui/frmCareerTop30.hpp"
+#include "ui/frmDoctor.hpp"
+#include "ui/frmHands.hpp"
+#include "ui/frmHorseChanges.hpp"
+#include "ui/frmJockey.hpp"
+#include "ui/frmPacingSeries.hpp"
+#include "ui/frmPaper.hpp"
+#include "ui/frmProfitSheet.hpp"
+#include "ui/frmPurchaseequipment.hpp"
+#include "ui/frmPurchasefeed.hpp"
+#include "ui/frmRecords.hpp"
+#include "ui/frmRetiredHorseChanges.hpp"
+#include "ui/frmRetiredHorses.hpp"
+#include "ui/frmSellHorse.hpp"
+#include "ui/frmStableHistory.hpp"
+#include "ui/frmTestTime.hpp"
+#include "ui/frmTrainer.hpp"
+#include "ui/frmYourStable.hpp"
+#include "ui/frmpurchasestable.hpp"
+#include "ui/frmviewretired.hpp"
+#include "ui/openers.hpp"
+#include "ui/transactions.hpp"
 
 #include "fitcheck.hpp"
 #include "gamefolder.hpp"
 #include "raceday/chartfiles.hpp"
+#include "data/statefiles.hpp"
+#include "listfixture.hpp"
 #include "racewayfixture.hpp"
 
 #include <QApplication>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -89,6 +118,104 @@ TEST_P(OnScreen, TheChartFits) {
     ui::postrace chart(ctx);
     ASSERT_TRUE(chart.load());
     EXPECT_EQ(trevalon::testing::unfitcontrols(chart, ctx.screen), Unfit{});
+}
+
+namespace {
+
+// A played stable: horses of every owner, retired horses, a year of history and a paper.
+void playedworld(const GameFolder& f) {
+    std::vector<HorseRecord> horses = trevalon::testing::numberedhorses(60);
+    for (std::size_t i = 0; i < horses.size(); ++i) {
+        horses[i].owner = static_cast<std::int16_t>(i % 4 + 1);
+        horses[i].races = 12;
+        horses[i].wins = 3;
+        horses[i].prize = 2147483647;
+    }
+    trevalon::testing::writehorses(f, horses);
+    trevalon::testing::writeretired(f, trevalon::testing::numberedhorses(20));
+    std::vector<YearRecord> years(maxseasons + 1);
+    saverecords(f / files::history, years, maxseasons);
+    writepaperheader(f.path(), newgamepaperheader);
+    appendnews(f.path(), "Day # 5 Horse 0001 wins the Kestmoor Classic");
+    std::ofstream(f / files::pass, std::ios::binary) << std::string(20, ' ');
+    RecordBook book;
+    book.pacer = {"Quick Silver", 115, 2, 23, 2001, "Kestmoor Classic"};
+    book.trotter = {"Iron Duke", 121, 0, 5, 2001, "Trot Open"};
+    writerecordbook(f.path(), book);
+}
+
+// The game's windows that are not a day's own, each opened as the game opens it.
+struct Opener {
+    const char* name;
+    std::function<void(ui::GameContext&)> open;
+};
+
+template <class W>
+void load(ui::GameContext& ctx) {
+    auto* w = new W(ctx);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->load();
+}
+
+const std::vector<Opener>& openers() {
+    static const std::vector<Opener> all = {
+        {"frmYourStable", load<ui::frmYourStable>},
+        {"frmpurchasestable", load<ui::frmpurchasestable>},
+        {"frmPurchaseequipment", load<ui::frmPurchaseequipment>},
+        {"frmPurchasefeed", load<ui::frmPurchasefeed>},
+        {"frmTrainer", load<ui::frmTrainer>},
+        {"frmJockey", load<ui::frmJockey>},
+        {"frmHands", load<ui::frmHands>},
+        {"frmSellHorse", load<ui::frmSellHorse>},
+        {"frmDoctor", load<ui::frmDoctor>},
+        {"frmBreed", load<ui::frmBreed>},
+        {"frmTestTime", [](ui::GameContext& ctx) {
+             auto* w = new ui::frmTestTime(ctx, 1);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->load();
+         }},
+        {"frmAuction", load<ui::frmAuction>},
+        {"transactions", load<ui::transactions>},
+        {"frmRetiredHorses", load<ui::frmRetiredHorses>},
+        {"frmCareerTop30", load<ui::frmCareerTop30>},
+        {"frmPacingSeries", load<ui::frmPacingSeries>},
+        {"Viewstables", load<ui::Viewstables>},
+        {"frmStableHistory", load<ui::frmStableHistory>},
+        {"frmPaper", load<ui::frmPaper>},
+        {"frmRecords", load<ui::frmRecords>},
+        {"frmProfitSheet", [](ui::GameContext& ctx) {
+             auto* w = new ui::frmProfitSheet(ctx, nullptr);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->load();
+         }},
+    };
+    return all;
+}
+
+QWidget* opened(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+// Every window of the stable, the shops, the dealings, the lists and the cards, laid out for
+// the screen it opens on.
+TEST_P(OnScreen, EveryOtherWindowFits) {
+    ASSERT_NE(ctx.screen, nullptr);
+    playedworld(f);
+    for (const Opener& o : openers()) {
+        SCOPED_TRACE(o.name);
+        o.open(ctx);
+        QWidget* w = opened(o.name);
+        ASSERT_NE(w, nullptr) << "the window opened";
+        ASSERT_FALSE(ctx.ended) << dialogs.criticals.back();
+        EXPECT_EQ(trevalon::testing::unfitcontrols(*w, ctx.screen), Unfit{});
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(dialogs.criticals, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsFit, OnScreen, ::testing::Values(QSize(1280, 720), QSize(1920, 1080)), sizename);

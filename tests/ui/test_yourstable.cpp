@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fitcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::StableFolder;
 
@@ -58,13 +60,7 @@ void clickrow(QListWidget* list, int row) {
 
 // Every visible control lies inside the window.
 void expectinside(QWidget* window) {
-    const QRect area = window->rect();
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->isWindow()) continue;
-        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(area.contains(r)) << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
-                                      << r.width() << "x" << r.height();
-    }
+    EXPECT_EQ(trevalon::testing::unfitcontrols(*window, trevalon::testing::smallscreen()), std::vector<std::string>{});
 }
 
 // The player's horses 4 and 8 share a name; a race day on day 5; a sulky pair and a trailer.
