@@ -149,8 +149,11 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
         {cmdName, BreedOrder::Name},   {cmdAge, BreedOrder::Age},     {cmdOwner, BreedOrder::Owner},
         {cmdRaces, BreedOrder::Races}, {cmdWins, BreedOrder::Wins},   {cmdPlace, BreedOrder::Place},
         {cmdShow, BreedOrder::Show},   {cmdPrize, BreedOrder::Prize}};
-    for (auto [button, order] : orders)
-        connect(button, &QPushButton::clicked, this, [this, order] { sort_Click(order); });
+    // Clang 14 cannot capture a structured binding, so the pair is taken apart by hand.
+    for (const auto& entry : orders) {
+        const BreedOrder order = entry.second;
+        connect(entry.first, &QPushButton::clicked, this, [this, order] { sort_Click(order); });
+    }
     connect(Command2, &QPushButton::clicked, this, &frmBreed::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmBreed::Command1_Click);
     connect(Label2, &ClickLabel::clicked, this, &frmBreed::Label2_Click);
