@@ -40,8 +40,9 @@ void load(int which, int handed) {
         YourStable ys;
         ys.folder = f;
         loadyourstable(ys);
-        if (!ys.List2.empty()) pickhorse(ys, handed % static_cast<int>(ys.List2.size()));
         showraces(ys, 1 + handed % 198);
+        // A click reads horse.dat afresh, and may find it broken.
+        if (!ys.List2.empty()) fuzz::reads([&] { pickhorse(ys, handed % static_cast<int>(ys.List2.size())); });
         break;
     }
     case 2: (void)loadhorsecard(f, handed); break;
@@ -119,7 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     w.replace(data[0], std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
     const int which = data[1] % 23;
     const int handed = data[1] / 23 * 7;
-    fuzz::reads([&] { load(which, handed); });
+    // The stable window, the horse card, the owner's card, the profit sheet and the sell window
+    // read on past every file they cannot read.
+    const bool readson = which == 1 || which == 2 || which == 4 || which == 14 || which == 20;
+    if (!fuzz::reads([&] { load(which, handed); }) && readson) fuzz::fault("a load that reads on threw");
     w.restore();
     return 0;
 }
