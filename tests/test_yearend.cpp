@@ -3,6 +3,7 @@
 #include "data/commit.hpp"
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
+#include "data/fileiohooks.hpp"
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -440,27 +442,40 @@ TEST(YearEnd, AFullRetiredFileKeepsTheHorseActiveAndLosesNoRecord) {
 }
 
 TEST(YearEnd, AWriteThatFailsOnceTheCloseIsDurableIsCompletedAtTheNextStart) {
-    TempFolder closed, f;
+    TempFolder closed;
     YearEndGame g;
     g.writeto(closed.path());
-    g.writeto(f.path());
     ScriptedRng clean(YearEndGame::draws());
     runyearend(closed.path(), clean);
 
-    // A history file the close rewrites cannot be written while a folder stands in its place.
-    fs::create_directories(f.path() / pre("Pacer Two A") / "in the way");
-    ScriptedRng rng(YearEndGame::draws());
-    try {
-        runyearend(f.path(), rng);
-        FAIL() << "the close went through";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.file(), pre("Pacer Two A"));
+    // A folder in a file's place is found before the close is made durable (nothing changes),
+    // so the failure comes from the disk instead: each operation in turn fails, until one fails
+    // after the close is in the journal. The next start completes that close.
+    bool durablefailure = false;
+    for (long n = 1; n < 5000 && !durablefailure; ++n) {
+        TempFolder f;
+        g.writeto(f.path());
+        const auto before = snapshot(f);
+        ScriptedRng rng(YearEndGame::draws());
+        detail::failoperation(n, EIO);
+        bool failed = false;
+        try {
+            runyearend(f.path(), rng);
+        } catch (const FileError&) {
+            failed = true;
+        }
+        detail::failoperation(0, 0);
+        if (!failed) break;  // past the last operation of the close
+        recoverfolder(f.path());
+        const auto after = snapshot(f);
+        if (after == snapshot(closed)) {
+            durablefailure = true;
+        } else {
+            // Failed before it was durable: nothing of the close stands.
+            EXPECT_EQ(after, before) << "operation " << n;
+        }
     }
-    // The close is in the journal: the next start completes it, once the way is clear.
-    EXPECT_THROW(recoverfolder(f.path()), FileError);
-    fs::remove_all(f.path() / pre("Pacer Two A"));
-    recoverfolder(f.path());
-    EXPECT_EQ(snapshot(f), snapshot(closed));
+    EXPECT_TRUE(durablefailure);
 }
 
 TEST(YearEnd, RefusesWithoutWritingAnything) {

@@ -273,6 +273,15 @@ void syncfolder(const fs::path& folder) {
     detail::countsync();
 }
 
+// A folder (or anything but a plain file) where the step writes a file, or a file that may
+// not be written: FileError naming the file.
+void refuseobstacle(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return;  // not there: the step creates it
+    if (!S_ISREG(st.st_mode)) fail(file, "is not a plain file", EISDIR);
+    if (::access(file.c_str(), W_OK) != 0) fail(file, "cannot be written", errno);
+}
+
 // Makes one entry true of the folder; the same entry applied twice leaves the same file.
 void applyentry(const fs::path& folder, const ParsedEntry& e) {
     const fs::path file = entrypath(folder, e.name);
@@ -474,6 +483,9 @@ void FileCommit::commit() {
             body += name;
         };
         const fs::path file(key);
+        // What would stop the files from taking the step is found before it is made durable:
+        // found after, it would leave a step in the journal that no start could complete.
+        if (p.kind != Pending::removed) refuseobstacle(file);
         if (p.kind == Pending::removed) {
             if (!fileexists_ondisk(file)) continue;
             head(removed);
@@ -688,7 +700,29 @@ struct Composed {
     std::string before;
 };
 
-void compose(Composed& c, const ParsedEntry& e) {
+// A journal is a file of the game folder like any other, so it may have been copied, edited
+// or damaged: a step whose entry names a file outside the folder, or would grow a file by
+// zeros beyond what the journal itself could ever have written, is written by no one. The
+// whole recovery is refused before anything is applied.
+[[noreturn]] void strangejournal(const std::string& what) {
+    throw FileError(files::journal, what);
+}
+
+void checkentryname(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+        strangejournal("a step names \"" + name + "\", which is no file of the game folder");
+}
+
+// Zeros a step may add past a file's end; `budget` (the journal's own size) bounds them all.
+void padto(Composed& c, std::uint64_t size, std::uint64_t& budget) {
+    if (size <= c.bytes.size()) return;
+    const std::uint64_t grow = size - c.bytes.size();
+    if (grow > budget) strangejournal("a step grows a file past anything the journal holds");
+    budget -= grow;
+    c.bytes.resize(static_cast<std::size_t>(size), '\0');
+}
+
+void compose(Composed& c, const ParsedEntry& e, std::uint64_t& budget) {
     switch (e.kind) {
     case whole:
         c.exists = true;
@@ -697,17 +731,19 @@ void compose(Composed& c, const ParsedEntry& e) {
     case append:
         c.exists = true;
         if (c.bytes.size() > e.size) c.bytes.resize(static_cast<std::size_t>(e.size));
-        if (c.bytes.size() < e.size) c.bytes.resize(static_cast<std::size_t>(e.size), '\0');
+        padto(c, e.size, budget);
         c.bytes.append(e.bytes);
         break;
     case runs:
         c.exists = true;
         for (const Run& run : e.runs) {
-            if (c.bytes.size() < run.offset + run.bytes.size())
-                c.bytes.resize(static_cast<std::size_t>(run.offset + run.bytes.size()), '\0');
+            if (run.offset > e.size || run.bytes.size() > e.size - run.offset)
+                strangejournal("a step writes past the end it gives its file");
+            padto(c, run.offset + run.bytes.size(), budget);
             c.bytes.replace(static_cast<std::size_t>(run.offset), run.bytes.size(), run.bytes);
         }
-        c.bytes.resize(static_cast<std::size_t>(e.size), '\0');
+        if (c.bytes.size() > e.size) c.bytes.resize(static_cast<std::size_t>(e.size));
+        padto(c, e.size, budget);
         break;
     case removed:
         c.exists = false;
@@ -725,8 +761,10 @@ void recoverfolder(const fs::path& folder) {
     const auto records = learnjournal(folder, js, log);
     std::map<std::string, Composed> files;
     std::vector<std::string> order;
+    std::uint64_t budget = log.size();
     for (const auto& rec : records)
         for (const ParsedEntry& e : rec) {
+            checkentryname(e.name);
             auto [it, added] = files.try_emplace(e.name);
             if (added) {
                 order.push_back(e.name);
@@ -737,7 +775,7 @@ void recoverfolder(const fs::path& folder) {
                     it->second.bytes = it->second.before;
                 }
             }
-            compose(it->second, e);
+            compose(it->second, e, budget);
         }
     for (const std::string& name : order) {
         const Composed& c = files[name];

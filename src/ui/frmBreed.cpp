@@ -141,9 +141,10 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
         {cmdName, BreedOrder::Name},   {cmdAge, BreedOrder::Age},     {cmdOwner, BreedOrder::Owner},
         {cmdRaces, BreedOrder::Races}, {cmdWins, BreedOrder::Wins},   {cmdPlace, BreedOrder::Place},
         {cmdShow, BreedOrder::Show},   {cmdPrize, BreedOrder::Prize}};
-    for (const auto& [button, order] : orders) {
-        const BreedOrder chosen = order;
-        connect(button, &QPushButton::clicked, this, [this, chosen] { sort_Click(chosen); });
+    // Clang 14 cannot capture a structured binding, so the pair is taken apart by hand.
+    for (const auto& entry : orders) {
+        const BreedOrder order = entry.second;
+        connect(entry.first, &QPushButton::clicked, this, [this, order] { sort_Click(order); });
     }
     connect(Command2, &QPushButton::clicked, this, &frmBreed::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmBreed::Command1_Click);

@@ -1,0 +1,181 @@
+// Files made to do harm rather than damaged by accident: a journal that names files outside
+// the game folder or grows a file without end, and the record files of a played game, which
+// must write back to their own bytes.
+#include "data/commit.hpp"
+#include "data/errors.hpp"
+#include "data/recordfile.hpp"
+#include "seasonplay.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace trevalon;
+namespace fs = std::filesystem;
+
+void put64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void put32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// A journal of one step, framed and summed as the game writes it, so the recovery takes it
+// for a step that was made durable.
+std::string journalofonestep(const std::string& body) {
+    std::string log = "TRJH";
+    put64(log, 0);
+    put64(log, checksum(log));
+    log.resize(32, '\0');
+    const std::size_t start = log.size();
+    log += "TRJ1";
+    put64(log, 0);
+    put64(log, 1);
+    put64(log, body.size());
+    log += body;
+    put64(log, checksum(std::string_view(log).substr(start)));
+    return log;
+}
+
+std::string entryhead(unsigned char kind, const std::string& name) {
+    std::string e(1, static_cast<char>(kind));
+    put32(e, static_cast<std::uint32_t>(name.size()));
+    return e + name;
+}
+std::string wholeentry(const std::string& name, const std::string& bytes) {
+    std::string e = entryhead(1, name);
+    put64(e, bytes.size());
+    return e + bytes;
+}
+std::string appendentry(const std::string& name, std::uint64_t sizebefore, const std::string& bytes) {
+    std::string e = entryhead(2, name);
+    put64(e, sizebefore);
+    put64(e, bytes.size());
+    return e + bytes;
+}
+std::string runsentry(const std::string& name, std::uint64_t newsize, std::uint64_t offset, const std::string& bytes) {
+    std::string e = entryhead(3, name);
+    put64(e, newsize);
+    put32(e, 1);
+    put64(e, offset);
+    put32(e, static_cast<std::uint32_t>(bytes.size()));
+    return e + bytes;
+}
+
+void putfile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+std::string getfile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(HostileJournal, AStepNamingAFileOutsideTheGameFolderIsRefusedAndNothingIsWritten) {
+    trevalon::testing::ScratchFolder outer("trevalon-hostile");
+    const fs::path game = outer.path() / "game";
+    fs::create_directories(game);
+    const fs::path victim = outer.path() / "victim.txt";
+    putfile(victim, "the player's own file");
+    putfile(game / "paper.out", "Trevalon Raceway News!\r\n");
+    for (const std::string& name : {std::string("../victim.txt"), victim.string(), std::string("sub/paper.out"),
+                                    std::string(""), std::string(".."), std::string("..\\victim.txt")}) {
+        SCOPED_TRACE(name);
+        // A sound entry first: the refusal must come before anything is applied.
+        putfile(game / files::journal,
+                journalofonestep(wholeentry("paper.out", "changed\r\n") + wholeentry(name, "overwritten")));
+        try {
+            recoverfolder(game);
+            ADD_FAILURE() << "the journal was applied";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), files::journal);
+        }
+        EXPECT_EQ(getfile(victim), "the player's own file");
+        EXPECT_EQ(getfile(game / "paper.out"), "Trevalon Raceway News!\r\n");
+        EXPECT_FALSE(fs::exists(game / "sub"));
+    }
+}
+
+TEST(HostileJournal, AStepThatWouldGrowAFileFarBeyondTheJournalIsRefusedBeforeAnyAllocation) {
+    trevalon::testing::ScratchFolder game("trevalon-hostile");
+    putfile(game.path() / "paper.out", "Trevalon Raceway News!\r\n");
+    const std::uint64_t huge = 1ull << 62;
+    for (const std::string& entry :
+         {appendentry("paper.out", huge, "x"), runsentry("paper.out", huge, 0, "x"),
+          runsentry("paper.out", 10, huge, "x"), runsentry("paper.out", 10, 8, "xyz"),
+          runsentry("paper.out", 100, ~0ull - 1, "xyz")}) {
+        putfile(game.path() / files::journal, journalofonestep(entry));
+        EXPECT_THROW(recoverfolder(game.path()), FileError);
+        EXPECT_EQ(getfile(game.path() / "paper.out"), "Trevalon Raceway News!\r\n");
+    }
+    // A step the game could have written still recovers: an append at the file's end.
+    putfile(game.path() / files::journal, journalofonestep(appendentry("paper.out", 24, "\r\nNews\r\n")));
+    recoverfolder(game.path());
+    EXPECT_EQ(getfile(game.path() / "paper.out"), "Trevalon Raceway News!\r\n\r\nNews\r\n");
+}
+
+TEST(PlayedGame, EveryRecordFileWritesBackToItsOwnBytes) {
+    seasonplay::SeasonFolder f;
+    Rng rng(3);
+    seasonplay::newgame(f.path(), rng);
+    const RaceSeeder seeder = startgenerator(f.path(), 3, rng);
+    // A whole season and the first days of the next: the year end retires horses and keeps
+    // the season's line in history.dat.
+    for (int i = 0; i < 205; ++i) playnextday(f.path(), rng, seeder);
+    FileCommit::keepgenerator(nullptr);
+    recoverfolder(f.path());
+    const SeasonState s = readstatefile(f.path());
+    auto same = [&](auto record, const char* name, int count) {
+        using R = decltype(record);
+        SCOPED_TRACE(name);
+        const std::string bytes = getfile(f.path() / name);
+        ASSERT_GE(bytes.size(), static_cast<std::size_t>(count) * R::length);
+        ASSERT_GT(count, 0);
+        const auto recs = loadrecords<R>(f.path() / name, count);
+        EXPECT_EQ(encoderecords(recs, count), bytes.substr(0, static_cast<std::size_t>(count) * R::length));
+    };
+    same(HorseRecord{}, files::horses, s.numhorses);
+    same(StableRecord{}, files::stables, s.numstables);
+    same(TrainerRecord{}, files::trainers, s.numtrainers);
+    same(DriverRecord{}, files::drivers, s.numdrivers);
+    same(YearRecord{}, files::history, s.theyear - 2001);
+    same(HorseRecord{}, files::retired, readretiredcount(f.path()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostileFolder, AStepThatAFolderInAFilesPlaceWouldStopChangesNothingAndLeavesNothingToRecover) {
+    using namespace trevalon;
+    trevalon::testing::ScratchFolder game("trevalon-hostile");
+    const fs::path f = game.path();
+    putfile(f / "treva.ddd", " 0 \r\n");
+    fs::create_directory(f / "paper.out");
+    try {
+        FileCommit step(f);
+        writefileatomic(f / "treva.ddd", " 3 \r\n");
+        appendtofile(f / "paper.out", "\r\nNews\r\n");
+        step.commit();
+        ADD_FAILURE() << "the step went through";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), "paper.out");
+    }
+    EXPECT_EQ(getfile(f / "treva.ddd"), " 0 \r\n");
+    // The folder gone, the next start has nothing of the step to complete.
+    fs::remove(f / "paper.out");
+    recoverfolder(f);
+    EXPECT_EQ(getfile(f / "treva.ddd"), " 0 \r\n");
+    EXPECT_FALSE(fs::exists(f / "paper.out"));
+}
+
+}  // namespace
