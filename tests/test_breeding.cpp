@@ -172,6 +172,8 @@ TEST(Breeding, TheRefusals) {
         {"no father", {}, {"Own Mare"}, "New Foal", BreedGait::Pacer, "No father selected!"},
         {"no name", {"Far Stallion"}, {"Own Mare"}, "", BreedGait::Pacer, "Need to select a name for baby"},
         {"a blank name", {"Far Stallion"}, {"Own Mare"}, "    ", BreedGait::Pacer, "Need to select a name for baby"},
+        {"twenty blanks before the name", {"Far Stallion"}, {"Own Mare"}, std::string(20, ' ') + "Ace",
+         BreedGait::Pacer, "Need to select a name for baby"},
         {"a comma", {"Far Stallion"}, {"Own Mare"}, "Ace, King", BreedGait::Pacer,
          "A name may not hold a comma, a double quote, / or \\.  Please type another."},
         {"a slash", {"Far Stallion"}, {"Own Mare"}, "../Ace", BreedGait::Pacer,

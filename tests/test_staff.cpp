@@ -409,6 +409,14 @@ TEST(StaffLists, AMissingShortOrWildFileIsAFileErrorNamingIt) {
              saverecords(f / files::drivers, d, 400);
          },
          true, "jockey.dat"},
+        // A hire would make a stable the game does not hold the trainer's employer.
+        {"a state file of no stables",
+         [](const GameFolder& f) {
+             SeasonState s = readstatefile(f.path());
+             s.numstables = 0;
+             writestatefile(f.path(), s);
+         },
+         false, "stable.dat"},
     };
     for (const Case& c : cases) {
         GameFolder f;

@@ -9,8 +9,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 # The tests' side also builds the game with Clang (.ci/run does), so a fault one compiler
-# misses the other can catch, and checks the desktop entry the game installs.
-[ "$what" = test ] && packages+=(clang desktop-file-utils)
+# misses the other can catch, with its sanitizers and libFuzzer for the hostile-file runs,
+# and checks the desktop entry the game installs.
+[ "$what" = test ] && packages+=(clang libclang-rt-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

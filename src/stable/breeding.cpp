@@ -244,6 +244,8 @@ std::string attemptbreeding(Breeding& b, const std::string& typedname, BreedGait
     const NameCheck check = checkplayername(typedname);
     if (!check.name) return check.refusal;
     const std::string& name = *check.name;
+    // Only twenty characters are kept: blanks that fill them are no name, whatever follows.
+    if (namekey(name).empty()) return nonamemessage;
     if (nameused(b, name)) return nameusedmessage;
     if (gait != BreedGait::Trotter && gait != BreedGait::Pacer) return nogaitmessage;
 

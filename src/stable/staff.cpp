@@ -52,6 +52,8 @@ StaffList<R> StaffList<R>::load(const std::filesystem::path& folder) {
     StaffList<R> w;
     w.folder = folder;
     w.state = readstatefile(folder);
+    // A hire makes the player's stable an employer, so a game without it cannot be staffed.
+    if (w.state.numstables < playerstable) throw FileError(files::stables, "holds no stable of the player");
     w.stables = loadrecords<StableRecord>(folder / files::stables, w.state.numstables);
     const bool trainers = std::is_same_v<R, TrainerRecord>;
     const int count = trainers ? w.state.numtrainers : w.state.numdrivers;

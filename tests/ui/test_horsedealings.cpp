@@ -1,4 +1,5 @@
 // The stable's dealing windows offscreen: selling, the test track, the doctor, breeding.
+#include "ui/Horsehistory.hpp"
 #include "ui/Kestmoor.hpp"
 #include "ui/frmYourStable.hpp"
 #include "ui/frmBreed.hpp"
@@ -282,6 +283,9 @@ TEST(BreedWindow, ParentsAreChosenANamedFoalIsBornAndTheHubIsOneClickAway) {
     w->lstName_DblClick(row);
     EXPECT_EQ(f.read(files::pass), padded("Far Stallion", 20));
     EXPECT_TRUE(w->isVisible()) << "the card opens over the window";
+    ui::Horsehistory* card = shownwindow<ui::Horsehistory>("Horsehistory");
+    ASSERT_NE(card, nullptr) << "the clicked horse's card";
+    card->close();
     w->Command1->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_NE(shownwindow<ui::Kestmoor>("Kestmoor"), nullptr);

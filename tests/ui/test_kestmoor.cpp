@@ -64,7 +64,7 @@ TEST(KestmoorWindow, OpensWithItsCaptionControlsAndTimer) {
     EXPECT_FALSE(k.lblLoading->isVisible());
     EXPECT_FALSE(k.Label7->isVisible());
     EXPECT_FALSE(k.Picture1->isVisible());
-    // Menus whose windows are not in the game yet stay disabled rather than pretend.
+    // With a game, every list, board and stable item of the menus is there to open.
     for (QAction* a : {k.Yourstable, k.pacingleaders, k.hrsTransactions, k.rtdHorses, k.mnuLeaders, k.View,
                        k.mnuRecords})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();

@@ -320,12 +320,11 @@ TEST(ShopWindows, AShedAndASliderReachTheStableWindow) {
 
     const std::vector<QWidget*> after = otherwindows(shop.window.get());
     ASSERT_EQ(after.size(), 1u);
-    if (after[0]->objectName() == "frmYourStable") {
-        auto* shed = after[0]->findChild<QWidget*>("Picture7");
-        auto* slider = after[0]->findChild<QWidget*>("Picture8");
-        ASSERT_NE(shed, nullptr);
-        ASSERT_NE(slider, nullptr);
-        EXPECT_TRUE(shed->isVisible());
-        EXPECT_TRUE(slider->isVisible());
-    }
+    ASSERT_EQ(after[0]->objectName(), "frmYourStable") << "the shop hands back to the stable window";
+    auto* shed = after[0]->findChild<QWidget*>("Picture7");
+    auto* slider = after[0]->findChild<QWidget*>("Picture8");
+    ASSERT_NE(shed, nullptr);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(shed->isVisible());
+    EXPECT_TRUE(slider->isVisible());
 }
