@@ -12,7 +12,9 @@ namespace trevalon::ui {
 
 namespace {
 
-constexpr int historyrowpixels = 15;  // each history row, in every list
+// Each history row, in every list: a little taller than the lists were first drawn, as the
+// theme's 11-point print needs 15 pixels to keep its descenders.
+constexpr int historyrowpixels = 15;
 
 QFont historyfont() { return Theme().print(11); }
 

@@ -1,5 +1,6 @@
 #include "ui/Kestmoor.hpp"
 #include "ui/frmProfitSheet.hpp"
+#include "ui/frmTrainer.hpp"
 #include "ui/frmYourStable.hpp"
 
 #include "data/text.hpp"
@@ -255,6 +256,25 @@ TEST(YourStableWindow, ARetirementOpensTheWindowAfreshAndDropsTheUnsavedTreatmen
     EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 1);
     EXPECT_EQ(loadrecords<HorseRecord>(f / files::horses, 8)[8].nextday, 500);
     EXPECT_EQ(loadrecords<HorseRecord>(f / files::horses, 8)[4].nextday, 0);
+}
+
+TEST(YourStableWindow, ADialogThatTakesItsPlaceDropsTheUnsavedTreatment) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.Superior->trigger();
+    w.Hiretrainer->trigger();
+    auto* trainers = shownwindow<ui::frmTrainer>();
+    ASSERT_NE(trainers, nullptr);
+    EXPECT_EQ(shownwindow<ui::frmYourStable>(), nullptr) << "the trainers take the stable window's place";
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 1) << "opening a dialog saves nothing";
+    trainers->mnuExit->trigger();
+    auto* fresh = shownwindow<ui::frmYourStable>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->Basic->isChecked());
+    EXPECT_FALSE(fresh->Superior->isChecked());
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 1);
 }
 
 TEST(YourStableWindow, AClickOnAnEmptyPostEntersThePickedHorse) {
