@@ -189,3 +189,37 @@ TEST(SeasonDaysSeeded, OneSeedPlaysToTheSameFolderByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+int freeslots(const World& w) {
+    return static_cast<int>(std::count_if(w.horses.begin() + 1, w.horses.end(),
+                                          [](const HorseRecord& h) { return h.nextday == 500; }));
+}
+
+}  // namespace
+
+// The season program's day 1 is the auction's: played through, it leaves no slot free, and
+// the day races on the horses it brought.
+TEST(SeasonDayOne, TheDaysPlayHoldsTheAuctionFirst) {
+    SeasonFolder game;
+    const fs::path& folder = game.path();
+    Rng rng;
+    rng.seed(fixedseed);
+    seasonplay::newgame(folder, rng);
+    const World before = loadworld(folder);
+    ASSERT_EQ(readswitch(folder / files::auctionover), 0);
+    ASSERT_GT(freeslots(before), 0) << "a new game leaves slots for the auction to fill";
+
+    const NextDay next = playnextday(folder, rng, generatorseeder);
+    ASSERT_TRUE(next.raced);
+    const World after = loadworld(folder);
+    EXPECT_EQ(readswitch(folder / files::auctionover), 1);
+    EXPECT_EQ(freeslots(after), 0);
+    EXPECT_EQ(after.state.numhorses, before.state.numhorses);
+    int bought = 0;
+    for (int i = 1; i <= after.state.numhorses; ++i)
+        if (before.horses[static_cast<std::size_t>(i)].nextday == 500 && after.horses[static_cast<std::size_t>(i)].owner > 0)
+            ++bought;
+    EXPECT_GT(bought, 0) << "the computer stables buy the new two-year-olds";
+}

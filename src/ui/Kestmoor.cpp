@@ -315,8 +315,6 @@ void Kestmoor::Endyear_Click() {
     openwindow<frmEndofYear>(ctx_, this);
 }
 
-// With a trainer the auction window opens here once it is in the game; until then the item
-// only turns away a stable without one.
 // A closed hub is gone for the game (it is loaded afresh on the way back), so its timer must
 // not start a race day from it before the window is deleted.
 void Kestmoor::closeEvent(QCloseEvent* event) {
