@@ -186,15 +186,15 @@ TEST(AuctionStart, RefillsWithAFoalANewLotAndPutsUpAnOwnersTwoYearOld) {
         // extra roll, six ratings of 50, a pacer
         at(3, 1, 5), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84),
         at(1, 0, 2),
-        // slot 23: female roll; parent 0 refused; ratings of 20 (class 1), a trotter; random part 0,
-        // stable 3 at 19,999
+        // slot 23: female roll; parent 0 refused; ratings of 20 (class 1); random part 0, stable 3
+        // at 19,999; a trotter
         at(3, 1, 5), at(0, 0, 3), at(1, 0, 3), at(2, 1, 5), at(20, 20, 84), at(20, 20, 84), at(20, 20, 84),
-        at(20, 20, 84), at(20, 20, 84), at(20, 20, 84), at(0, 0, 2), at(0, 0, 19999), at(3, 2, 100),
+        at(20, 20, 84), at(20, 20, 84), at(20, 20, 84), at(0, 0, 19999), at(3, 2, 100), at(0, 0, 2),
         // slot 24, the last record: a valid pair but never a foal; either-sex roll and a filly;
-        // ratings of 84 (class 9); random part 1 (900,010), stable 4 at 900,009
+        // ratings of 84 (class 9); random part 1 (900,010), stable 4 at 900,009; a pacer
         at(4, 1, 5), at(1, 0, 3), at(2, 0, 3), at(2, 1, 2), at(1, 1, 5), at(84, 20, 84), at(84, 20, 84),
-        at(84, 20, 84), at(84, 20, 84), at(84, 20, 84), at(84, 20, 84), at(2, 0, 2), at(1, 0, 19999),
-        at(4, 2, 100)});
+        at(84, 20, 84), at(84, 20, 84), at(84, 20, 84), at(84, 20, 84), at(1, 0, 19999), at(4, 2, 100),
+        at(2, 0, 2)});
     Auction a = loadauction(f);
     RecordingDialogs dialogs;
     ASSERT_TRUE(startauction(a, rng, dialogs));
@@ -340,9 +340,10 @@ TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneIsTakenAsItStand
     std::vector<double> draws;
     for (int slot = 0; slot < 4; ++slot) {
         draws.push_back(at(slot < 3 ? 1 : 3, 1, 5));
-        for (int k = 0; k < 8; ++k) draws.push_back(at(30, 20, 84));  // extra roll, ratings, gait (1 or 2)
+        for (int k = 0; k < 7; ++k) draws.push_back(at(30, 20, 84));  // extra roll and ratings
         draws.push_back(at(0, 0, 19999));
         draws.push_back(at(2, 2, 100));
+        draws.push_back(at(30, 20, 84));  // the gait (1 or 2)
     }
     ScriptedRng rng(draws);
     Auction a = loadauction(dir.path());

@@ -350,6 +350,13 @@ bool startauction(Auction& a, Rng& rng, Dialogs& dialogs) {
             h.legwork = draw16(rng, 20, 84);
             h.health = 100;
             h.raceclass = static_cast<std::int16_t>(auctionclass(classsum(h)));
+            // A lot's opening price and bidder are drawn between its class and its gait.
+            AuctionLot lot;
+            if (!pair) {
+                lot.horse = i;
+                lot.newhorse = true;
+                openingbid(lot, h.raceclass, true, cash, st.numstables, rng);
+            }
             h.father = padded(pair ? father->name : "Unknown", 20);
             h.mother = padded(pair ? mother->name : "Unknown", 20);
             h.gait = rng.uniform(0, 2) == 0 ? 1 : 2;
@@ -364,10 +371,6 @@ bool startauction(Auction& a, Rng& rng, Dialogs& dialogs) {
                     s.horsecount = clamp16(std::int64_t{s.horsecount} + 1);
                 }
             } else {
-                AuctionLot lot;
-                lot.horse = i;
-                lot.newhorse = true;
-                openingbid(lot, h.raceclass, true, cash, st.numstables, rng);
                 a.lots.push_back(lot);
                 a.List1.push_back(h.name);
             }
