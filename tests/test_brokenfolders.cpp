@@ -37,6 +37,7 @@
 #include <set>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +118,12 @@ public:
         }
         for (auto& [name, k] : kept_)
             if (!now.count(name) || name == damaged) put(name, k);
+    }
+
+    // After another process put the world back: the stamps of the files that hold their bytes.
+    void retake() {
+        for (auto& [name, k] : kept_)
+            if (readondisk(folder() / name) == k.bytes) k.stamp = stampof(folder() / name);
     }
 
     // take() of the world with one entry as it stands now.
@@ -276,16 +283,15 @@ struct Job {
     std::function<void(const fs::path&)> run;
 };
 
-// One job over every main file and every damage. Returns the faults found, one a line.
-std::vector<std::string> breakfolders(const Job& job) {
+// One job over every main file and every damage given. Returns the faults found, one a line.
+std::vector<std::string> breakfolders(const Job& job, const std::vector<Damage>& damages) {
     BrokenWorld& w = world();
     const fs::path& f = w.folder();
     std::vector<std::string> faults;
-    std::vector<Damage> damages = {Damage::empty, Damage::cut, Damage::appended, Damage::missing, Damage::folder};
-    // Root writes through any file mode: there the unwritable rows prove nothing.
-    if (!runningasroot()) damages.push_back(Damage::unwritable);
     for (const std::string& name : mainfiles(w)) {
         for (Damage d : damages) {
+            // A file the world does not hold has no mode to take away.
+            if (d == Damage::unwritable && !fs::is_regular_file(f / name)) continue;
             const std::string where = name + " " + damagename(d) + ": ";
             damage(f / name, d);
             const auto before = w.with(name);
@@ -294,7 +300,9 @@ std::vector<std::string> breakfolders(const Job& job) {
                 job.run(f);
             } catch (const FileError& e) {
                 threw = true;
-                if (job.readson) faults.push_back(where + "the load did not read on: " + e.what());
+                // A job that must write a file it cannot stops there, however it reads.
+                if (job.readson && d != Damage::unwritable)
+                    faults.push_back(where + "the load did not read on: " + e.what());
                 if (e.file().find(name) == std::string::npos && d != Damage::unwritable)
                     faults.push_back(where + "the error names another file: " + e.what());
             } catch (const std::exception& e) {
@@ -427,24 +435,82 @@ class BrokenFolders : public ::testing::TestWithParam<int> {};
 TEST_P(BrokenFolders, EveryDamagedFileEndsInAReadOnOrAFileErrorNamingIt) {
     const Job job = jobs().at(static_cast<std::size_t>(GetParam()));
     SCOPED_TRACE(job.name);
-    const std::vector<std::string> faults = breakfolders(job);
+    const std::vector<std::string> faults =
+        breakfolders(job, {Damage::empty, Damage::cut, Damage::appended, Damage::missing, Damage::folder});
     EXPECT_TRUE(faults.empty()) << job.name << ":\n" << seasonplay::joined(faults);
     // The world itself is as it was made: the cases left nothing behind.
     EXPECT_EQ(world().take(), world().snapshot());
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, BrokenFolders, ::testing::Range(0, static_cast<int>(jobs().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string n = jobs().at(static_cast<std::size_t>(info.param)).name;
-                             std::string out;
-                             for (char c : n)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) out += c;
-                             return out;
-                         });
-
-TEST(BrokenFolders, UnwritableFilesNeedAUserWhomFileModesStop) {
-    if (runningasroot()) GTEST_SKIP() << "running as root: file modes do not stop writes";
-    SUCCEED() << "the unwritable rows ran with every job";
+std::string jobname(const ::testing::TestParamInfo<int>& info) {
+    std::string out;
+    for (char c : std::string(jobs().at(static_cast<std::size_t>(info.param)).name))
+        if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+    return out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BrokenFolders, ::testing::Range(0, static_cast<int>(jobs().size())), jobname);
+
+// Every job over every main file made read-only. Root writes through any file mode, so there
+// the jobs run in a child process that has given up root for the unprivileged user, on the
+// world handed over to that user; the faults come back through a pipe, one a line.
+class UnwritableFolders : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnwritableFolders, EveryJobOverAReadOnlyFileEndsInItsWorkOrAFileErrorAndChangesNothingElse) {
+    const Job job = jobs().at(static_cast<std::size_t>(GetParam()));
+    SCOPED_TRACE(job.name);
+    BrokenWorld& w = world();
+    auto runall = [&job] { return breakfolders(job, {Damage::unwritable}); };
+    std::vector<std::string> faults;
+    if (!runningasroot()) {
+        faults = runall();
+    } else {
+        constexpr uid_t nobody = 65534;
+        auto handover = [&](uid_t to) {
+            ASSERT_EQ(::chown(w.folder().c_str(), to, to), 0);
+            for (const auto& e : fs::directory_iterator(w.folder())) ASSERT_EQ(::lchown(e.path().c_str(), to, to), 0);
+        };
+        handover(nobody);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(out[0]);
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+            // Whatever happens here, the child never returns into the test program, whose
+            // exit would remove the world's folder.
+            std::string text;
+            try {
+                for (const std::string& f : runall()) text += f + "\n";
+            } catch (const std::exception& e) {
+                text += std::string("the unprivileged run stopped: ") + e.what() + "\n";
+            }
+            for (std::size_t at = 0; at < text.size();) {
+                const ssize_t n = ::write(out[1], text.data() + at, text.size() - at);
+                if (n <= 0) ::_exit(4);
+                at += static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+        ::close(out[1]);
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+        ::close(out[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        handover(0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run ended with " << status;
+        for (std::size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+            faults.push_back(text.substr(at, nl - at));
+        // The child put back what its jobs changed; the stamps it took of that are its own.
+        w.retake();
+    }
+    EXPECT_TRUE(faults.empty()) << seasonplay::joined(faults);
+    EXPECT_EQ(w.take(), w.snapshot());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, UnwritableFolders, ::testing::Range(0, static_cast<int>(jobs().size())), jobname);
 
 }  // namespace
