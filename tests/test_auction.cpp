@@ -358,6 +358,99 @@ TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneIsTakenAsItStand
     EXPECT_EQ(a.world.state.fnamesused, 1);
 }
 
+TEST(AuctionStart, PastTheFemaleLimitAFemaleRollTakesTheEitherSexListAndDrawsTheSex) {
+    TempFolder dir;
+    fixture::World w = auctionworld(dir.path());
+    // 510 is not past the limit: the first roll still takes female entry 511; from then on
+    // the counter stands at 511 and a female roll goes to the either-sex list.
+    w.state.fnamesused = 510;
+    w.state.bnamesused = 0;
+    fixture::writeworld(dir.path(), w);
+    writelists(dir.path());
+    ScriptedRng rng({
+        // slot 22: female roll; extra roll, six ratings of 50 (class 4); random part 0, stable 2
+        // at 99,999; a trotter
+        at(3, 1, 5), at(2, 1, 5), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84),
+        at(50, 20, 84), at(0, 0, 19999), at(2, 2, 100), at(0, 0, 2),
+        // slot 23: female roll turned either-sex, so the sex is drawn: a colt
+        at(3, 1, 5), at(1, 1, 2), at(2, 1, 5), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84),
+        at(50, 20, 84), at(50, 20, 84), at(0, 0, 19999), at(3, 2, 100), at(0, 0, 2),
+        // slot 24: the same, a filly
+        at(3, 1, 5), at(2, 1, 2), at(2, 1, 5), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84), at(50, 20, 84),
+        at(50, 20, 84), at(50, 20, 84), at(0, 0, 19999), at(4, 2, 100), at(0, 0, 2)});
+    Auction a = loadauction(dir.path());
+    RecordingDialogs d;
+    ASSERT_TRUE(startauction(a, rng, d));
+    EXPECT_EQ(rng.used(), 35u);
+
+    EXPECT_EQ(a.List1, (std::vector<std::string>{name20("Female 511"), name20("Either 1"), name20("Either 2")}));
+    ASSERT_EQ(a.lots.size(), 3u);
+    EXPECT_EQ(a.lots[0], (AuctionLot{22, 99999, 2, true}));
+    EXPECT_EQ(a.lots[1], (AuctionLot{23, 99999, 3, true}));
+    EXPECT_EQ(a.lots[2], (AuctionLot{24, 99999, 4, true}));
+    EXPECT_EQ(a.world.horses[22].sex, 2);
+    EXPECT_EQ(a.world.horses[23].sex, 1) << "an either-sex name's horse is not taken for a filly";
+    EXPECT_EQ(a.world.horses[24].sex, 2);
+    for (int i : {22, 23, 24}) EXPECT_EQ(a.world.horses[static_cast<std::size_t>(i)].raceclass, 4) << i;
+    EXPECT_EQ(a.world.state.fnamesused, 511) << "female names past 511 are never used";
+    EXPECT_EQ(a.world.state.bnamesused, 2);
+    EXPECT_EQ(a.world.state.mnamesused, 0);
+}
+
+TEST(AuctionStart, AFoalOfThePlayersStallionPaysTheStudFee) {
+    TempFolder dir;
+    fixture::World w = auctionworld(dir.path(), {retiredhorse("Their Mare", 2, 2, 6), retiredhorse("Our Stallion", 1, 1, 8),
+                                                 retiredhorse("Filler", 3, 1, 6)});
+    writelists(dir.path());
+    ScriptedRng rng({
+        // slot 22: male roll; parents 1 and 2 (stable 2's mare, the player's stallion); survives
+        // with a roll of 4; extra roll, six ratings of 60 (class 6), a pacer
+        at(1, 1, 5), at(1, 0, 2), at(2, 0, 2), at(4, 0, 4), at(1, 1, 5), at(60, 20, 84), at(60, 20, 84),
+        at(60, 20, 84), at(60, 20, 84), at(60, 20, 84), at(60, 20, 84), at(1, 0, 2),
+        // slot 23: the same pair the other way round, dropped by a survival roll of 2: a lot,
+        // ratings of 20 (class 1), random part 0, stable 3 at 19,999, a trotter
+        at(2, 1, 5), at(2, 0, 2), at(1, 0, 2), at(2, 0, 4), at(1, 1, 5), at(20, 20, 84), at(20, 20, 84),
+        at(20, 20, 84), at(20, 20, 84), at(20, 20, 84), at(20, 20, 84), at(0, 0, 19999), at(3, 2, 100), at(0, 0, 2),
+        // slot 24, the last record: the pair again, but never a foal
+        at(1, 1, 5), at(2, 0, 2), at(1, 0, 2), at(1, 1, 5), at(20, 20, 84), at(20, 20, 84), at(20, 20, 84),
+        at(20, 20, 84), at(20, 20, 84), at(20, 20, 84), at(0, 0, 19999), at(4, 2, 100), at(0, 0, 2)});
+    Auction a = loadauction(dir.path());
+    RecordingDialogs d;
+    ASSERT_TRUE(startauction(a, rng, d));
+    EXPECT_EQ(rng.used(), 39u);
+
+    const HorseRecord& foal = a.world.horses[22];
+    EXPECT_EQ(foal.name, name20("Male 1"));
+    EXPECT_EQ(foal.age, 0);
+    EXPECT_EQ(foal.owner, 2) << "the first parent's stable, not the player";
+    EXPECT_EQ(foal.father, name20("Our Stallion"));
+    EXPECT_EQ(foal.mother, name20("Their Mare"));
+    EXPECT_EQ(foal.raceclass, 6);
+    ASSERT_EQ(a.lots.size(), 2u);
+    EXPECT_EQ(a.lots[0], (AuctionLot{23, 19999, 3, true}));
+    EXPECT_EQ(a.lots[1], (AuctionLot{24, 19999, 4, true}));
+    EXPECT_EQ(a.world.horses[23].father, name20("Unknown")) << "a dropped pair leaves no parents";
+
+    // The stallion's class 8 earns 80,000, once: the dropped pair pays nothing.
+    EXPECT_EQ(a.world.stables[1].cash, 1080000);
+    EXPECT_EQ(a.world.stables[1].stud, 80000);
+    EXPECT_EQ(a.world.stables[1].breeding, 0);
+
+    ScriptedRng quiet({at(50, 2, 100)});  // a stable beyond the world: no takeovers
+    while (advanceround(a, quiet)) {
+    }
+    ASSERT_TRUE(endauction(a, quiet));
+    const auto stables = loadrecords<StableRecord>(dir.path() / files::stables, 4);
+    EXPECT_EQ(stables[1].cash, 1080000);
+    EXPECT_EQ(stables[1].stud, 80000);
+    EXPECT_EQ(stables[1].breeding, 0);
+    EXPECT_EQ(stables[2].horsecount, w.stables[2].horsecount + 1);
+    EXPECT_EQ(readpaperlines(dir.path()),
+              (std::vector<std::string>{newgamepaperheader, "",
+                                        "Your stable has been paid $ 80000 for the use of " + name20("Our Stallion"),
+                                        "The foal was named " + name20("Male 1")}));
+}
+
 TEST(AuctionRounds, ComputerTakeoversAndThePlayersRaises) {
     TempFolder dir;
     auctionworld(dir.path());
