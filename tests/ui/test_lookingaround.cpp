@@ -1,4 +1,5 @@
 // The stables view, the record book, the stable history and the newspaper as windows.
+#include "ui/Horsehistory.hpp"
 #include "ui/Kestmoor.hpp"
 #include "ui/Viewstables.hpp"
 #include "ui/frmPaper.hpp"
@@ -80,6 +81,12 @@ std::vector<std::string> outside(QWidget& window) {
 TEST(ViewstablesWindow, TheHubOpensItAndAStableShowsItsHorsesAndStaff) {
     GameFolder f;
     writeworld(f);
+    // The player's horses 4 and 8 share a name: a click must open the card of its own row,
+    // not of the last horse so named.
+    auto twins = loadrecords<HorseRecord>(f / files::horses, 9);
+    twins[8].name = padded("Horse 4", 20);
+    twins[8].age = 9;
+    saverecords(f / files::horses, twins, 9);
     Context c(f);
     auto* hub = ui::openwindow<ui::Kestmoor>(c.ctx, nullptr);
     ASSERT_NE(hub, nullptr);
@@ -115,11 +122,30 @@ TEST(ViewstablesWindow, TheHubOpensItAndAStableShowsItsHorsesAndStaff) {
     v->List1_Click(0);
     EXPECT_EQ(v->Label10->text(), "");
     EXPECT_EQ(v->Label14->text().trimmed(), "Trainer 2");
-    // A click on a horse opens its card over the view, which stays.
-    v->List2_Click(0);
+    // A click on a horse opens its card over the view, which stays, on the row's own record.
+    ASSERT_EQ(v->List2->count(), 2);
+    EXPECT_EQ(v->List2->item(1)->text(), v->List2->item(0)->text());
+    QTest::mouseClick(v->List2->viewport(), Qt::LeftButton, {}, v->List2->visualItemRect(v->List2->item(0)).center());
+    ui::Horsehistory* card = ui::Horsehistory::current(c.ctx);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->parentWidget(), v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(f.read(files::pass), padded("Horse 4", 20));
+    EXPECT_EQ(card->card().foundindex, 4);
+    EXPECT_EQ(card->lblAge->text().toStdString(), "4");
+    QTest::mouseClick(v->List2->viewport(), Qt::LeftButton, {}, v->List2->visualItemRect(v->List2->item(1)).center());
+    EXPECT_EQ(ui::Horsehistory::current(c.ctx), card) << "the open card shows the next horse";
+    EXPECT_EQ(card->card().foundindex, 8);
+    EXPECT_EQ(card->lblAge->text().toStdString(), "9");
+    EXPECT_EQ(f.read(files::pass), padded("Horse 4", 20));
+    // A line the list does not hold opens nothing.
     v->List2_Click(7);
+    EXPECT_EQ(card->card().foundindex, 8);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(f.snapshot().at(files::horses), before.at(files::horses));
+    card->close();
+    EXPECT_TRUE(v->isVisible());
 
     v->Mainmenu->trigger();
     EXPECT_FALSE(v->isVisible());

@@ -1,5 +1,6 @@
 #include "ui/frmPurchaseequipment.hpp"
 #include "ui/frmPurchasefeed.hpp"
+#include "ui/frmYourStable.hpp"
 #include "ui/frmpurchasestable.hpp"
 
 #include "data/gamefiles.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "fitcheck.hpp"
+#include <functional>
 
 using namespace trevalon;
 using trevalon::testing::GameFolder;
@@ -124,24 +126,6 @@ TEST(BuildingShopWindow, TheLargeShedHeadingBuysNothing) {
     EXPECT_TRUE(shop.window->isVisible());
 }
 
-TEST(BuildingShopWindow, LeavingWithoutBuyingWritesNothing) {
-    for (int way = 0; way < 3; ++way) {
-        GameFolder f;
-        SmallWorld{}.writeto(f);
-        OpenShop<ui::frmpurchasestable> shop(f);
-        const auto before = f.snapshot();
-        if (way == 0) click(shop.window->Label2);
-        if (way == 1) shop.window->Rtn->trigger();
-        if (way == 2) shop.window->close();
-        QApplication::processEvents();
-        EXPECT_EQ(f.snapshot(), before) << way;
-        EXPECT_FALSE(shop.window->isVisible()) << way;
-        EXPECT_EQ(otherwindows(shop.window.get()).size(), way == 2 ? 0u : 1u)
-            << "the close box opens no other window (" << way << ")";
-        EXPECT_TRUE(shop.dialogs.messages.empty());
-    }
-}
-
 TEST(BuildingShopWindow, AMissingStableFileEndsTheGameWithItsName) {
     GameFolder f;
     SmallWorld{}.writeto(f);
@@ -215,17 +199,6 @@ TEST(EquipmentShopWindow, ASecondTrackIsRefusedAndASliderBought) {
     EXPECT_EQ(s.equipmentroom, 0);
     EXPECT_EQ(s.equipmentcost, 2500);
     EXPECT_FALSE(shop.window->isVisible());
-}
-
-TEST(EquipmentShopWindow, ExitWritesNothing) {
-    GameFolder f;
-    SmallWorld{}.writeto(f);
-    OpenShop<ui::frmPurchaseequipment> shop(f);
-    const auto before = f.snapshot();
-    shop.window->mnuExit->trigger();
-    EXPECT_EQ(f.snapshot(), before);
-    EXPECT_FALSE(shop.window->isVisible());
-    EXPECT_EQ(otherwindows(shop.window.get()).size(), 1u);
 }
 
 TEST(FeedShopWindow, TheBasketByClicksAndItsPurchase) {
@@ -328,3 +301,109 @@ TEST(ShopWindows, AShedAndASliderReachTheStableWindow) {
     EXPECT_TRUE(shed->isVisible());
     EXPECT_TRUE(slider->isVisible());
 }
+
+namespace {
+
+// A way out of a shop that buys nothing, the shop opened from the stable window's menu.
+struct WayOut {
+    const char* name;
+    QAction* ui::frmYourStable::*menu;
+    const char* shop;
+    std::function<void(QMainWindow&)> leave;
+    bool backtostable;  // the close box opens no other window
+};
+
+template <class W>
+W& as(QMainWindow& w) {
+    return *qobject_cast<W*>(&w);
+}
+
+std::vector<QMainWindow*> shownmainwindows() {
+    std::vector<QMainWindow*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) out.push_back(m);
+    return out;
+}
+
+void closebox(QMainWindow& w) { w.close(); }
+
+// A basket in the feed shop, which leaving must drop.
+void fillbasket(QMainWindow& w) {
+    auto& feed = as<ui::frmPurchasefeed>(w);
+    click(feed.Label1);
+    click(feed.Label9);
+    ASSERT_EQ(feed.totalcharge->text(), "$150.00");
+}
+
+class ShopWayOut : public ::testing::TestWithParam<WayOut> {};
+
+}  // namespace
+
+TEST_P(ShopWayOut, WritesNothingAndOnlyAnExitOpensTheStableWindow) {
+    const WayOut& way = GetParam();
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    StableRecord room = player(f);
+    room.feedroom = 500;  // the basket would fit
+    setplayer(f, room);
+    const auto before = f.snapshot();
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    auto* stable = new ui::frmYourStable(ctx);
+    stable->setAttribute(Qt::WA_DeleteOnClose);
+    stable->load();
+    stable->show();
+
+    (stable->*way.menu)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QMainWindow*> shown = shownmainwindows();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0]->objectName(), way.shop) << "the shop takes the stable window's place";
+    way.leave(*shown[0]);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(f.snapshot(), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.criticals.empty());
+    shown = shownmainwindows();
+    if (!way.backtostable) {
+        EXPECT_EQ(shown.size(), 0u) << "the close box opens no other window";
+        return;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0]->objectName(), "frmYourStable");
+    auto& back = as<ui::frmYourStable>(*shown[0]);
+    EXPECT_EQ(back.lblmoney->text(), "$50,000");
+    EXPECT_EQ(back.lblfeedcapacity->text(), "500");
+    EXPECT_EQ(back.lblfeed->text(), "0");
+    back.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllShops, ShopWayOut,
+    ::testing::Values(
+        WayOut{"BuildingsExitWithoutPurchase", &ui::frmYourStable::purchasestable, "frmpurchasestable",
+               [](QMainWindow& w) { click(as<ui::frmpurchasestable>(w).Label2); }, true},
+        WayOut{"BuildingsReturn", &ui::frmYourStable::purchasestable, "frmpurchasestable",
+               [](QMainWindow& w) { as<ui::frmpurchasestable>(w).Rtn->trigger(); }, true},
+        WayOut{"BuildingsCloseBox", &ui::frmYourStable::purchasestable, "frmpurchasestable", closebox, false},
+        WayOut{"EquipmentExit", &ui::frmYourStable::purchaseequipment, "frmPurchaseequipment",
+               [](QMainWindow& w) { as<ui::frmPurchaseequipment>(w).mnuExit->trigger(); }, true},
+        WayOut{"EquipmentCloseBox", &ui::frmYourStable::purchaseequipment, "frmPurchaseequipment", closebox, false},
+        WayOut{"FeedCancel", &ui::frmYourStable::purchasefeed, "frmPurchasefeed",
+               [](QMainWindow& w) {
+                   fillbasket(w);
+                   click(as<ui::frmPurchasefeed>(w).Label4);
+               },
+               true},
+        WayOut{"FeedCloseBox", &ui::frmYourStable::purchasefeed, "frmPurchasefeed",
+               [](QMainWindow& w) {
+                   fillbasket(w);
+                   w.close();
+               },
+               false}),
+    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "ui/Kestmoor.hpp"
+#include "ui/frmPaper.hpp"
 #include "ui/frmProfitSheet.hpp"
+#include "ui/frmStableHistory.hpp"
 #include "ui/frmTrainer.hpp"
 #include "ui/frmYourStable.hpp"
 
@@ -234,6 +236,80 @@ TEST(YourStableWindow, TheProfitSheetsCloseBoxShowsTheStableWindowAgain) {
     ASSERT_NE(sheet, nullptr);
     sheet->close();
     EXPECT_TRUE(s.window->isVisible());
+}
+
+TEST(YourStableWindow, TheNewspaperHidesItAndItsExitShowsTheSameWindowAsItWasLeft) {
+    StableFolder f;
+    stablefolder(f);
+    writepaperheader(f.path(), newgamepaperheader);
+    appendnews(f.path(), "Day # 3 Twin wins at Kestmoor");
+    OpenStable s(f);
+    QPointer<ui::frmYourStable> w = s.window;
+    clickrow(w->List2, 1);
+    w->horseschedule->trigger();
+    QTest::mouseClick(w->Label3, Qt::LeftButton);
+    w->Superior->trigger();
+    const auto before = f.snapshot();
+
+    w->mnuNewspaper->trigger();
+    auto* paper = shownwindow<ui::frmPaper>();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_FALSE(w->isVisible()) << "the stable window only hides under the paper";
+    ASSERT_EQ(paper->List1->count(), 3);
+    EXPECT_EQ(paper->List1->item(2)->text(), "Day # 3 Twin wins at Kestmoor");
+    paper->mnuExit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The very window comes back, with its pick, its day and its treatment.
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shownwindow<ui::frmPaper>(), nullptr);
+    EXPECT_EQ(shownwindow<ui::frmYourStable>(), w.data());
+    EXPECT_EQ(w->lblraces->text(), "9");
+    EXPECT_EQ(w->schedulewho->text().toStdString(), "Scheduling for: " + padded("Twin", 20));
+    EXPECT_TRUE(w->List1[11]->isVisible());
+    EXPECT_EQ(w->Label7->text(), "Day # 6");
+    EXPECT_TRUE(w->Superior->isChecked());
+    EXPECT_TRUE(w->History->isEnabled());
+    EXPECT_EQ(f.snapshot(), before) << "the paper and its Exit write nothing";
+    w->ExitStable->trigger();
+    EXPECT_EQ(loadrecords<StableRecord>(f / files::stables, 4)[1].treatment, 3) << "the treatment outlived the paper";
+}
+
+TEST(YourStableWindow, StableHistoryTakesItsPlaceAndItsExitOpensItAfresh) {
+    StableFolder f;
+    stablefolder(f);
+    std::vector<YearRecord> years(maxseasons + 1);
+    years[1] = {4, 25000};
+    saverecords(f / files::history, years, maxseasons);
+    OpenStable s(f);
+    QPointer<ui::frmYourStable> first = s.window;
+    clickrow(first->List2, 1);
+    first->horseschedule->trigger();
+    first->Superior->trigger();
+    const auto before = f.snapshot();
+
+    first->mnuStablehistory->trigger();
+    auto* history = shownwindow<ui::frmStableHistory>();
+    ASSERT_NE(history, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the history takes the stable window's place";
+    EXPECT_EQ(shownwindow<ui::frmYourStable>(), nullptr);
+    EXPECT_EQ(history->lblProfit[0]->text(), "$25,000");
+    EXPECT_EQ(history->lblrank[0]->text(), "Ranked # 4");
+
+    history->mnuExit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownwindow<ui::frmStableHistory>(), nullptr);
+    auto* fresh = shownwindow<ui::frmYourStable>();
+    ASSERT_NE(fresh, nullptr);
+    // Loaded from the files: no pick, the day view hidden, the stored treatment.
+    EXPECT_EQ(fresh->List2->count(), 2);
+    EXPECT_FALSE(fresh->History->isEnabled());
+    EXPECT_EQ(fresh->lblraces->text(), "");
+    EXPECT_FALSE(fresh->List1[0]->isVisible());
+    EXPECT_TRUE(fresh->Basic->isChecked());
+    EXPECT_FALSE(fresh->Superior->isChecked());
+    EXPECT_EQ(f.snapshot(), before);
 }
 
 TEST(YourStableWindow, ARetirementOpensTheWindowAfreshAndDropsTheUnsavedTreatment) {
