@@ -9,7 +9,20 @@
 
 using namespace trevalon;
 
+namespace {
+
+// A test before this one may have ended the game, and the exit it asked for stays standing in
+// the thread until an application loop runs: a modal box's own loop would end on it at once.
+// One turn of the application's loop clears it.
+void clearendedgame() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+}  // namespace
+
 TEST(QtDialogs, TheNameBoxTakesNoMoreCharactersThanTheFieldKeeps) {
+    clearendedgame();
     ui::QtDialogs dialogs;
     int maxlength = -1;
     QTimer::singleShot(0, [&] {
