@@ -6,6 +6,7 @@
 // outside the folder; a step committed on top must then publish.
 #include "data/commit.hpp"
 #include "data/fileio.hpp"
+#include "data/fileiohooks.hpp"
 #include "fuzzcommon.hpp"
 
 #include <map>
@@ -14,38 +15,16 @@ namespace {
 
 using namespace trevalon;
 
-void put64(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
 std::string framed(std::uint8_t pick, std::string_view in) {
     const std::uint64_t epoch = (pick >> 1) & 3;
-    std::string log = "TRJH";
-    put64(log, epoch);
-    put64(log, checksum(log));
-    log.resize(32, '\0');
+    std::string log = detail::journalheader(epoch);
     std::uint64_t seq = 1;
     std::size_t at = 0;
     while (at + 2 <= in.size()) {
         std::size_t len = static_cast<unsigned char>(in[at]) | (static_cast<std::size_t>(static_cast<unsigned char>(in[at + 1])) << 8);
         at += 2;
         len = std::min(len, in.size() - at);
-        const std::size_t start = log.size();
-        log += "TRJ1";
-        put64(log, epoch);
-        put64(log, (pick & 0x80) && seq == 2 ? 7 : seq);
-        put64(log, len);
-        log.append(in.substr(at, len));
-        put64(log, checksum(std::string_view(log).substr(start)));
+        log += detail::journalrecord(epoch, (pick & 0x80) && seq == 2 ? 7 : seq, in.substr(at, len));
         at += len;
         ++seq;
     }

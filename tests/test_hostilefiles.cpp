@@ -3,6 +3,7 @@
 // must write back to their own bytes.
 #include "data/commit.hpp"
 #include "data/errors.hpp"
+#include "data/fileiohooks.hpp"
 #include "data/recordfile.hpp"
 #include "seasonplay.hpp"
 
@@ -21,30 +22,10 @@ void put64(std::string& out, std::uint64_t v) {
 void put32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
-// A journal of one step, framed and summed as the game writes it, so the recovery takes it
-// for a step that was made durable.
+// A journal of one step, framed as the game frames it, so the recovery takes it for a step
+// that was made durable.
 std::string journalofonestep(const std::string& body) {
-    std::string log = "TRJH";
-    put64(log, 0);
-    put64(log, checksum(log));
-    log.resize(32, '\0');
-    const std::size_t start = log.size();
-    log += "TRJ1";
-    put64(log, 0);
-    put64(log, 1);
-    put64(log, body.size());
-    log += body;
-    put64(log, checksum(std::string_view(log).substr(start)));
-    return log;
+    return detail::journalheader(0) + detail::journalrecord(0, 1, body);
 }
 
 std::string entryhead(unsigned char kind, const std::string& name) {

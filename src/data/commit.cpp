@@ -173,6 +173,11 @@ std::vector<std::vector<ParsedEntry>> parserecords(std::string_view log, std::si
     return records;
 }
 
+
+}  // namespace
+
+namespace detail {
+
 std::string journalheader(std::uint64_t epoch) {
     std::string h(headermagic);
     put64(h, epoch);
@@ -180,6 +185,22 @@ std::string journalheader(std::uint64_t epoch) {
     h.resize(headersize, '\0');
     return h;
 }
+
+std::string journalrecord(std::uint64_t epoch, std::uint64_t seq, std::string_view body) {
+    std::string record(magic);
+    put64(record, epoch);
+    put64(record, seq);
+    put64(record, body.size());
+    record += body;
+    put64(record, checksum(record));
+    return record;
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::journalheader;
 
 // The epoch of the journal's header; false when it has none (a new or a damaged journal).
 bool readheader(std::string_view log, std::uint64_t& epoch) {
@@ -547,14 +568,9 @@ void FileCommit::commit() {
         js.seq = 1;
     }
     const std::size_t recordat = record.size();
-    record += magic;
-    put64(record, js.epoch);
-    put64(record, js.seq);
-    put64(record, body.size());
-    record += body;
+    record += detail::journalrecord(js.epoch, js.seq, body);
     body.clear();
     body.shrink_to_fit();
-    put64(record, checksum(std::string_view(record).substr(recordat)));
     {
         Fd fd(jfile, O_WRONLY | O_CREAT);
         try {

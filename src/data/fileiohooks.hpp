@@ -43,6 +43,12 @@ long operationcount();
 void setsyncs(bool on);
 bool syncson();
 
+// The journal's framing (commit.cpp says its layout): its header, and one step's record
+// around a body of entries. The tests and fuzzers frame journals of their own with these, so
+// a recovery takes them for steps the game made durable.
+std::string journalheader(std::uint64_t epoch);
+std::string journalrecord(std::uint64_t epoch, std::uint64_t seq, std::string_view body);
+
 // Counters the file layer keeps (see fileio.hpp).
 void countsync();
 void countwritten(std::uint64_t bytes);
