@@ -43,16 +43,8 @@ Kestmoor::Kestmoor(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
 }
 
 void Kestmoor::buildmenus() {
-    auto action = [](QMenu* menu, const char* name, const char* text) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
-    auto menu = [this](const char* name, const char* text) {
-        QMenu* m = menuBar()->addMenu(text);
-        m->setObjectName(name);
-        return m;
-    };
+    auto action = namedaction;
+    auto menu = [this](const char* name, const char* text) { return namedmenu(menuBar(), name, text); };
     Trevalon = menu("Trevalon", "Trevalon");
     Newgame = action(Trevalon, "Newgame", "Start New Game");
     Auction = action(Trevalon, "Auction", "Auction");

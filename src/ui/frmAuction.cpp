@@ -42,17 +42,11 @@ void fill(QListWidget* list, const std::vector<std::string>& rows) {
 frmAuction::frmAuction(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmAuction");
     setWindowTitle(auctioncaption);
-    Start = menuBar()->addMenu("Action");
-    Start->setObjectName("Start");
-    auto action = [this](const char* name, const char* text) {
-        QAction* a = Start->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
-    Startauction = action("Startauction", "Start Auction");
-    mnuAdvance = action("mnuAdvance", "Advance Round");
-    Endauction = action("Endauction", "End Auction");
-    exitauction = action("exitauction", "Exit Auction");
+    Start = namedmenu(menuBar(), "Start", "Action");
+    Startauction = namedaction(Start, "Startauction", "Start Auction");
+    mnuAdvance = namedaction(Start, "mnuAdvance", "Advance Round");
+    Endauction = namedaction(Start, "Endauction", "End Auction");
+    exitauction = namedaction(Start, "exitauction", "Exit Auction");
     mnuAdvance->setEnabled(false);
     Endauction->setEnabled(false);
     connect(Startauction, &QAction::triggered, this, &frmAuction::Startauction_Click);

@@ -45,16 +45,8 @@ frmYourStable::frmYourStable(GameContext& ctx, QWidget* parent) : QMainWindow(pa
 }
 
 void frmYourStable::buildmenus() {
-    auto action = [](QMenu* menu, const char* name, const char* text) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
-    auto menu = [this](const char* name, const char* text) {
-        QMenu* m = menuBar()->addMenu(text);
-        m->setObjectName(name);
-        return m;
-    };
+    auto action = namedaction;
+    auto menu = [this](const char* name, const char* text) { return namedmenu(menuBar(), name, text); };
     Hiring = menu("Hiring", "Hiring");
     Hiretrainer = action(Hiring, "Hiretrainer", "Hire Trainer");
     Hirejockey = action(Hiring, "Hirejockey", "Hire Driver");

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -28,6 +30,18 @@ void PictureBackground::paintEvent(QPaintEvent*) {
         return;
     }
     p.drawPixmap(rect(), picture_);
+}
+
+QMenu* namedmenu(QMenuBar* bar, const char* name, const QString& text) {
+    QMenu* m = bar->addMenu(text);
+    m->setObjectName(name);
+    return m;
+}
+
+QAction* namedaction(QMenu* menu, const char* name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    return a;
 }
 
 QLabel* namedlabel(const char* name, const QString& text, const QString& sheet) {

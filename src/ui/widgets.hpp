@@ -6,8 +6,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAction;
 class QFrame;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace trevalon::ui {
@@ -52,6 +55,9 @@ QFrame* panelframe();
 QListWidget* fixedlist(const Theme& look, const char* name, int designpixels);
 // A button that takes no focus, so the keys stay with the lists.
 QPushButton* quietbutton(const char* name, const QString& text);
+// A menu of the bar and an item of a menu, under their object names.
+QMenu* namedmenu(QMenuBar* bar, const char* name, const QString& text);
+QAction* namedaction(QMenu* menu, const char* name, const QString& text);
 
 // Windows-1252 bytes of the game to what a label shows, and back.
 QString shown(const std::string& cp1252);
