@@ -154,12 +154,9 @@ void pickhorsename(HorseRecord& h, const NameLists& lists, NameCounters& used, R
 
 std::int16_t draw16(Rng& rng, int a, int b) { return static_cast<std::int16_t>(rng.uniform(a, b)); }
 
-HorseRecord createhorse(int i, const NameLists& lists, NameCounters& used, Rng& rng) {
-    HorseRecord h;
-    pickhorsename(h, lists, used, rng);
-    h.id = static_cast<std::int16_t>(i);
-    h.age = static_cast<std::int16_t>(newgameage(i, rng));
-    h.owner = 0;
+}  // namespace
+
+void drawratings(HorseRecord& h, Rng& rng) {
     h.extraroll = draw16(rng, 1, 5);
     h.speed = draw16(rng, 20, 84);
     h.acceleration = draw16(rng, 20, 84);
@@ -167,6 +164,17 @@ HorseRecord createhorse(int i, const NameLists& lists, NameCounters& used, Rng& 
     h.reserverating = draw16(rng, 20, 84);
     h.control = draw16(rng, 20, 84);
     h.legwork = draw16(rng, 20, 84);
+}
+
+namespace {
+
+HorseRecord createhorse(int i, const NameLists& lists, NameCounters& used, Rng& rng) {
+    HorseRecord h;
+    pickhorsename(h, lists, used, rng);
+    h.id = static_cast<std::int16_t>(i);
+    h.age = static_cast<std::int16_t>(newgameage(i, rng));
+    h.owner = 0;
+    drawratings(h, rng);
     h.raceclass = static_cast<std::int16_t>(newgameclass(classsum(h)));
     h.gait = rng.uniform(0, 2) == 0 ? 1 : 2;
     h.health = 100;

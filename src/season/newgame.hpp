@@ -47,6 +47,10 @@ bool runnewgame(const std::filesystem::path& folder, Dialogs& dialogs, Rng& rng,
 void createnewgame(const std::filesystem::path& folder, const std::string& stablename, Rng& rng,
                    const std::function<void(const std::string&)>& progress);
 
+// A new horse's extra roll and six ratings (20..84), drawn in the order every new horse draws
+// them, the new game's and the auction's alike.
+void drawratings(HorseRecord& horse, Rng& rng);
+
 // Twice the speed plus acceleration, stamina, control and leg work.
 int classsum(const HorseRecord& horse);
 // The class a new horse gets from its class sum.

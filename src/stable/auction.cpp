@@ -341,13 +341,7 @@ bool startauction(Auction& a, Rng& rng, Dialogs& dialogs) {
             h.namegender = slot.namegender;
             h.age = pair ? 0 : 2;
             h.owner = static_cast<std::int16_t>(pair ? foalowner : 0);
-            h.extraroll = draw16(rng, 1, 5);
-            h.speed = draw16(rng, 20, 84);
-            h.acceleration = draw16(rng, 20, 84);
-            h.stamina = draw16(rng, 20, 84);
-            h.reserverating = draw16(rng, 20, 84);
-            h.control = draw16(rng, 20, 84);
-            h.legwork = draw16(rng, 20, 84);
+            drawratings(h, rng);
             h.health = 100;
             h.raceclass = static_cast<std::int16_t>(auctionclass(classsum(h)));
             // A lot's opening price and bidder are drawn between its class and its gait.
