@@ -289,8 +289,10 @@ QWidget* CardControls::buildratings() {
     int row = 1;
     for (const Box& b : boxes) {
         *b.box = namedlabel(b.name);
-        (*b.box)->setMinimumWidth(110);
         (*b.box)->setStyleSheet(Theme().value());
+        // Room for the trainer's longest word, so no word of his is cut at the card's edge.
+        (*b.box)->ensurePolished();
+        (*b.box)->setMinimumWidth((*b.box)->fontMetrics().horizontalAdvance("Needs Improvement") + 12);
         g->addWidget(headlabel(b.headname, b.head), row, 0);
         g->addWidget(*b.box, row, 1);
         ++row;

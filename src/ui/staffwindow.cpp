@@ -1,5 +1,6 @@
 #include "ui/staffwindow.hpp"
 
+#include "ui/listcolumns.hpp"
 #include "ui/widgets.hpp"
 
 #include <QGridLayout>
@@ -76,9 +77,6 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
     lstcareerplace = columnlist(look, "lstcareerplace", 5);
     lstcareershow = columnlist(look, "lstcareershow", 5);
     lstcareerprizemoney = columnlist(look, "lstcareerprizemoney", 12);
-    // One scroll bar, at the right edge, moves every column.
-    lstcareerprizemoney->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lstcareerprizemoney->setFixedWidth(lstcareerprizemoney->width() + 14);
 
     Label1 = headinglabel(look, "Label1", shown(staffyearlabel), 15);
     Label2 = headinglabel(look, "Label2", shown(staffcareerlabel), 15);
@@ -97,9 +95,10 @@ StaffWindow::StaffWindow(GameContext& ctx, const StaffTexts& t, QWidget* parent)
         grid->addWidget(b, 1, c);
         grid->addWidget(l, 2, c);
         connect(b, &QPushButton::clicked, this, [this, c] { column_Click(static_cast<StaffColumn>(c)); });
-        connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, l] { keeprowsinline(l); });
-        connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { keeprowsinline(l); });
     }
+    // The columns are one table: one scroll bar, at the right edge, moves every column, and a
+    // row picked in one is picked in all.
+    linkcolumns(std::vector<QListWidget*>(ls.begin(), ls.end()));
     grid->setRowStretch(2, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(grid);
@@ -144,24 +143,6 @@ int selectedrow(const QListWidget* list) {
 }
 
 }  // namespace
-
-// The columns are one table: a row picked or scrolled to in one is picked or scrolled to in all.
-void StaffWindow::keeprowsinline(QListWidget* moved) {
-    const int top = moved->verticalScrollBar()->value();
-    const int row = selectedrow(moved);
-    for (QListWidget* l : lists()) {
-        if (l == moved) continue;
-        QSignalBlocker quiet(l);
-        QSignalBlocker quietbar(l->verticalScrollBar());
-        if (selectedrow(l) != row) {
-            if (row < 0)
-                l->clearSelection();
-            else
-                l->setCurrentRow(row);
-        }
-        l->verticalScrollBar()->setValue(top);
-    }
-}
 
 void StaffWindow::showpage() {
     const auto cols = page();

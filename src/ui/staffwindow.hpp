@@ -72,7 +72,6 @@ protected:
     GameContext& ctx_;
 
 private:
-    void keeprowsinline(QListWidget* moved);
 };
 
 // The small picture of each window, painted by the game.

@@ -12,6 +12,7 @@
 #include "data/statefiles.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPointer>
 #include <QTest>
@@ -332,6 +333,12 @@ TEST_P(CardsOnScreen, TheHorseCardsFit) {
             if (t->objectName() == o.name) w = t;
         ASSERT_NE(w, nullptr) << "the window opened; " << (dialogs.criticals.empty() ? "" : dialogs.criticals.back());
         EXPECT_EQ(trevalon::testing::unfitcontrols(*w, screen), std::vector<std::string>{});
+        // The trainer's longest word shows whole.
+        if (auto* stamina = w->findChild<QLabel*>("Label43")) {
+            stamina->setText("Needs Improvement");
+            QCoreApplication::processEvents();
+            EXPECT_GE(stamina->contentsRect().width(), stamina->fontMetrics().horizontalAdvance(stamina->text()));
+        }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "fitcheck.hpp"
 
@@ -162,6 +165,52 @@ TEST(TrainerWindow, HiresTheRowPickedAndExitWritesTheFilesInRecordOrder) {
         EXPECT_EQ(trainers[static_cast<std::size_t>(i)], want) << "record " << i;
     }
     EXPECT_EQ(f.read(files::stables), before.at(files::stables));
+}
+
+namespace {
+
+// Counts the paints of a widget, to see that a column moved on screen and not only in its
+// scroll bar's value.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The columns are one table: scrolled by any of them, every column shows the same rows.
+TEST(TrainerWindow, ScrollingAnyColumnScrollsEveryColumn) {
+    GameFolder f;
+    StaffWorld().writeto(f);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmTrainer>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    const auto ls = w->lists();
+    ASSERT_GT(ls.back()->verticalScrollBar()->maximum(), 0) << "forty rows need more room than the screen has";
+    auto toprow = [](QListWidget* l) { return l->indexAt(QPoint(4, 4)).row(); };
+    for (QListWidget* moved : {w->lstStable, w->lstjockey, w->lstcareerprizemoney}) {
+        for (QListWidget* l : ls) l->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        std::vector<std::unique_ptr<PaintCounter>> counters;
+        for (QListWidget* l : ls) {
+            counters.push_back(std::make_unique<PaintCounter>());
+            l->viewport()->installEventFilter(counters.back().get());
+        }
+        moved->verticalScrollBar()->setValue(moved->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const int top = toprow(moved);
+        ASSERT_GT(top, 0) << moved->objectName().toStdString();
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            const std::string what = ls[i]->objectName().toStdString() + " after scrolling " + moved->objectName().toStdString();
+            EXPECT_EQ(toprow(ls[i]), top) << what;
+            EXPECT_GT(counters[i]->paints, 0) << what << ": the column did not move on screen";
+            ls[i]->viewport()->removeEventFilter(counters[i].get());
+        }
+    }
 }
 
 TEST(TrainerWindow, TheCloseBoxLosesTheHiresAndOpensNothing) {
