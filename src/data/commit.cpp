@@ -363,26 +363,11 @@ std::map<std::string, JournalState>& journals() {
     return all;
 }
 
-// A file as it stands on the disk, past any open commit (the journal is the commit's own).
-std::string readondisk(const fs::path& file) {
-    if (!fileexists_ondisk(file)) return {};
-    FileCommit* saved = open_commit;
-    open_commit = nullptr;
-    try {
-        std::string bytes = readwholefile(file);
-        open_commit = saved;
-        return bytes;
-    } catch (...) {
-        open_commit = saved;
-        throw;
-    }
-}
-
 // Learns the journal's whole records (and cuts a torn tail off) when the program does not
 // know them yet; returns them for a recovery.
 std::vector<std::vector<ParsedEntry>> learnjournal(const fs::path& folder, JournalState& js, std::string& log) {
     const fs::path file = folder / files::journal;
-    log = readondisk(file);
+    log = detail::readondisk(file);
     std::vector<std::vector<ParsedEntry>> records;
     std::uint64_t epoch = 0;
     js.seq = 1;
@@ -642,19 +627,7 @@ bool commitcatcheswrite(const fs::path& file, WriteKind kind, std::string_view b
         if (p.kind != FileCommit::Pending::whole) {
             // The write lands in the middle of what the file holds: the step takes the whole file.
             std::string base;
-            if (p.kind == FileCommit::Pending::append) {
-                if (fileexists_ondisk(file)) {
-                    open_commit = nullptr;
-                    try {
-                        base = readwholefile(file);
-                    } catch (...) {
-                        open_commit = c;
-                        throw;
-                    }
-                    open_commit = c;
-                }
-                base += p.bytes;
-            }
+            if (p.kind == FileCommit::Pending::append) base = detail::readondisk(file) + p.bytes;
             p.kind = FileCommit::Pending::whole;
             p.bytes = std::move(base);
         }
@@ -787,7 +760,7 @@ void recoverfolder(const fs::path& folder) {
                 const fs::path file = entrypath(folder, e.name);
                 if (fileexists_ondisk(file)) {
                     it->second.exists = it->second.stood = true;
-                    it->second.before = readondisk(file);
+                    it->second.before = detail::readondisk(file);
                     it->second.bytes = it->second.before;
                 }
             }
