@@ -294,6 +294,12 @@ void syncfolder(const fs::path& folder) {
     detail::countsync();
 }
 
+// Removes the file; one that is not there is already as the step wants it.
+void unlinkfile(const fs::path& file) {
+    detail::faultpoint(file);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
+}
+
 // A folder (or anything but a plain file) where the step writes a file, or a file that may
 // not be written: FileError naming the file.
 void refuseobstacle(const fs::path& file) {
@@ -329,10 +335,7 @@ void applyentry(const fs::path& folder, const ParsedEntry& e) {
         fd.close();
         break;
     }
-    case removed:
-        detail::faultpoint(file);
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
-        break;
+    case removed: unlinkfile(file); break;
     }
 }
 
@@ -671,8 +674,7 @@ std::optional<CommitView> commitview(const fs::path& file) {
 
 void removefile(const fs::path& file) {
     if (detail::writeasstep(file, detail::WriteKind::remove, {}, 0)) return;
-    detail::faultpoint(file);
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
+    unlinkfile(file);
 }
 
 namespace {
@@ -769,12 +771,7 @@ void recoverfolder(const fs::path& folder) {
     for (const std::string& name : order) {
         const Composed& c = files[name];
         if (!c.exists) {
-            if (c.stood) {
-                ParsedEntry gone;
-                gone.kind = removed;
-                gone.name = name;
-                applyentry(folder, gone);
-            }
+            if (c.stood) unlinkfile(entrypath(folder, name));
             continue;
         }
         // A file the last step left whole is not written again.
@@ -793,10 +790,7 @@ void recoverfolder(const fs::path& folder) {
     std::vector<fs::path> strays;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (std::regex_match(it->path().filename().string(), temporary)) strays.push_back(it->path());
-    for (const fs::path& p : strays) {
-        detail::faultpoint(p);
-        if (::unlink(p.c_str()) != 0 && errno != ENOENT) fail(p, "cannot be removed", errno);
-    }
+    for (const fs::path& p : strays) unlinkfile(p);
 }
 
 std::string generatorstate(const Rng& rng) { return rng.savestate(); }
