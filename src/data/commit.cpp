@@ -793,8 +793,4 @@ void recoverfolder(const fs::path& folder) {
     for (const fs::path& p : strays) unlinkfile(p);
 }
 
-std::string generatorstate(const Rng& rng) { return rng.savestate(); }
-
-bool restoregenerator(Rng& rng, const std::string& text) { return rng.restorestate(text); }
-
 }  // namespace trevalon
