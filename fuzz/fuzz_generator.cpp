@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Rng rng(7);
     if (fuzz::reads([&] { (void)startgenerator(f, std::nullopt, rng); })) {
         Rng copy(9);
-        fuzz::check(restoregenerator(copy, generatorstate(rng)), "a saved state does not restore");
+        fuzz::check(copy.restorestate(rng.savestate()), "a saved state does not restore");
         for (int i = 0; i < 700; ++i) fuzz::check(copy.draw() == rng.draw(), "a restored generator draws otherwise");
     }
     FileCommit::keepgenerator(nullptr);

@@ -294,6 +294,12 @@ void syncfolder(const fs::path& folder) {
     detail::countsync();
 }
 
+// Removes the file; one that is not there is already as the step wants it.
+void unlinkfile(const fs::path& file) {
+    detail::faultpoint(file);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
+}
+
 // A folder (or anything but a plain file) where the step writes a file, or a file that may
 // not be written: FileError naming the file.
 void refuseobstacle(const fs::path& file) {
@@ -329,10 +335,7 @@ void applyentry(const fs::path& folder, const ParsedEntry& e) {
         fd.close();
         break;
     }
-    case removed:
-        detail::faultpoint(file);
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
-        break;
+    case removed: unlinkfile(file); break;
     }
 }
 
@@ -363,26 +366,11 @@ std::map<std::string, JournalState>& journals() {
     return all;
 }
 
-// A file as it stands on the disk, past any open commit (the journal is the commit's own).
-std::string readondisk(const fs::path& file) {
-    if (!fileexists_ondisk(file)) return {};
-    FileCommit* saved = open_commit;
-    open_commit = nullptr;
-    try {
-        std::string bytes = readwholefile(file);
-        open_commit = saved;
-        return bytes;
-    } catch (...) {
-        open_commit = saved;
-        throw;
-    }
-}
-
 // Learns the journal's whole records (and cuts a torn tail off) when the program does not
 // know them yet; returns them for a recovery.
 std::vector<std::vector<ParsedEntry>> learnjournal(const fs::path& folder, JournalState& js, std::string& log) {
     const fs::path file = folder / files::journal;
-    log = readondisk(file);
+    log = detail::readondisk(file);
     std::vector<std::vector<ParsedEntry>> records;
     std::uint64_t epoch = 0;
     js.seq = 1;
@@ -642,19 +630,7 @@ bool commitcatcheswrite(const fs::path& file, WriteKind kind, std::string_view b
         if (p.kind != FileCommit::Pending::whole) {
             // The write lands in the middle of what the file holds: the step takes the whole file.
             std::string base;
-            if (p.kind == FileCommit::Pending::append) {
-                if (fileexists_ondisk(file)) {
-                    open_commit = nullptr;
-                    try {
-                        base = readwholefile(file);
-                    } catch (...) {
-                        open_commit = c;
-                        throw;
-                    }
-                    open_commit = c;
-                }
-                base += p.bytes;
-            }
+            if (p.kind == FileCommit::Pending::append) base = detail::readondisk(file) + p.bytes;
             p.kind = FileCommit::Pending::whole;
             p.bytes = std::move(base);
         }
@@ -698,8 +674,7 @@ std::optional<CommitView> commitview(const fs::path& file) {
 
 void removefile(const fs::path& file) {
     if (detail::writeasstep(file, detail::WriteKind::remove, {}, 0)) return;
-    detail::faultpoint(file);
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(file, "cannot be removed", errno);
+    unlinkfile(file);
 }
 
 namespace {
@@ -787,7 +762,7 @@ void recoverfolder(const fs::path& folder) {
                 const fs::path file = entrypath(folder, e.name);
                 if (fileexists_ondisk(file)) {
                     it->second.exists = it->second.stood = true;
-                    it->second.before = readondisk(file);
+                    it->second.before = detail::readondisk(file);
                     it->second.bytes = it->second.before;
                 }
             }
@@ -796,12 +771,7 @@ void recoverfolder(const fs::path& folder) {
     for (const std::string& name : order) {
         const Composed& c = files[name];
         if (!c.exists) {
-            if (c.stood) {
-                ParsedEntry gone;
-                gone.kind = removed;
-                gone.name = name;
-                applyentry(folder, gone);
-            }
+            if (c.stood) unlinkfile(entrypath(folder, name));
             continue;
         }
         // A file the last step left whole is not written again.
@@ -820,14 +790,7 @@ void recoverfolder(const fs::path& folder) {
     std::vector<fs::path> strays;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (std::regex_match(it->path().filename().string(), temporary)) strays.push_back(it->path());
-    for (const fs::path& p : strays) {
-        detail::faultpoint(p);
-        if (::unlink(p.c_str()) != 0 && errno != ENOENT) fail(p, "cannot be removed", errno);
-    }
+    for (const fs::path& p : strays) unlinkfile(p);
 }
-
-std::string generatorstate(const Rng& rng) { return rng.savestate(); }
-
-bool restoregenerator(Rng& rng, const std::string& text) { return rng.restorestate(text); }
 
 }  // namespace trevalon

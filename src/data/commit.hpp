@@ -88,8 +88,4 @@ void recoverfolder(const fs::path& folder);
 inline constexpr std::uint64_t journalcap = 32ull << 20;
 inline constexpr std::uint64_t journalchunk = 4ull << 20;
 
-// The generator's state as trevalon.rng keeps it, and back; false when the text is no state.
-std::string generatorstate(const Rng& rng);
-bool restoregenerator(Rng& rng, const std::string& text);
-
 }  // namespace trevalon

@@ -75,21 +75,6 @@ void countwritten(std::uint64_t bytes) { written += bytes; }
 }  // namespace detail
 
 namespace {
-std::string readfromdisk(const fs::path& file);
-}
-
-std::string readwholefile(const fs::path& file) {
-    if (auto view = detail::commitview(file)) {
-        if (view->removed) throw FileError(file.filename().string(), "the file is missing");
-        if (view->whole) return *view->bytes;
-        std::string base;
-        if (fileexists_ondisk(file)) base = readfromdisk(file);
-        return base + *view->bytes;
-    }
-    return readfromdisk(file);
-}
-
-namespace {
 std::string readfromdisk(const fs::path& file) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -117,6 +102,19 @@ std::string readfromdisk(const fs::path& file) {
     return out;
 }
 }  // namespace
+
+namespace detail {
+std::string readondisk(const fs::path& file) { return fileexists_ondisk(file) ? readfromdisk(file) : std::string(); }
+}  // namespace detail
+
+std::string readwholefile(const fs::path& file) {
+    if (auto view = detail::commitview(file)) {
+        if (view->removed) throw FileError(file.filename().string(), "the file is missing");
+        if (view->whole) return *view->bytes;
+        return detail::readondisk(file) + *view->bytes;
+    }
+    return readfromdisk(file);
+}
 
 bool fileexists_ondisk(const fs::path& file) {
     std::error_code ec;

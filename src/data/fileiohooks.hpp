@@ -28,6 +28,10 @@ struct CommitView {
 };
 std::optional<CommitView> commitview(const fs::path& file);
 
+// The file as it stands in the folder, whatever an open commit holds; empty when it is not
+// there. FileError naming the file when it cannot be read.
+std::string readondisk(const fs::path& file);
+
 // Every operation by which the file layer changes the disk (a write, a sync, a rename, a
 // removal, a truncation) passes here first. Tests make the n-th of them fail, as a full disk
 // or a failing disk would, to see that every step stays whole.

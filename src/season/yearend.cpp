@@ -264,18 +264,14 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
 
     // --- The writes: one step, so a failure anywhere leaves the season as it stood. ---
     FileCommit step(folder);
-    StagedRewrites records;
-    // retired.dat before its count and both before horse.dat: a failure between them leaves
-    // a retired horse twice rather than not at all.
-    records.stage(folder / files::retired, encoderecords(retired, R, files::retired), true);
-    records.stage(folder / files::retiredcount, ItemWriter().numberline(R).bytes(), true);
-    records.stage(folder / files::horses, encoderecords(w.horses, numhorses, files::horses), true);
-    records.stage(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers), true);
-    records.stage(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers), true);
-    records.stage(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables), true);
-    records.stage(folder / files::history, history, true);
+    writefileatomic(folder / files::retired, encoderecords(retired, R, files::retired));
+    writefileatomic(folder / files::retiredcount, ItemWriter().numberline(R).bytes());
+    writefileatomic(folder / files::horses, encoderecords(w.horses, numhorses, files::horses));
+    writefileatomic(folder / files::drivers, encoderecords(w.drivers, w.state.numdrivers, files::drivers));
+    writefileatomic(folder / files::trainers, encoderecords(w.trainers, w.state.numtrainers, files::trainers));
+    writefileatomic(folder / files::stables, encoderecords(w.stables, w.state.numstables, files::stables));
+    writefileatomic(folder / files::history, history);
 
-    StagedRewrites histories;
     for (const std::string& name : rollnames) {
         if (!namesafile(name)) continue;
         const fs::path current = folder / historyname(name);
@@ -285,15 +281,11 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         } else {
             previous = name + "\r\n";  // a horse without a history file had no races to keep
         }
-        // The previous season first: should the second rename fail, the season's file is
-        // still whole and the next try copies it again.
-        histories.stage(folder / previousname(name), previous);
-        histories.stage(current, name + "\r\n");
+        writefileatomic(folder / previousname(name), previous);
+        writefileatomic(current, name + "\r\n");
     }
 
     appendtofile(folder / files::honours, honours.bytes());
-    histories.commit();
-    records.commit();
 
     SeasonState next = w.state;
     next.theday = 1;

@@ -71,10 +71,9 @@ struct YearEndView {
 };
 
 // The whole close of the year on the game in `folder`, which must stand on day 199. Every
-// file is read and every change worked out before anything is written; the rewrites are then
-// staged beside their files, the honours appended, the staged files put in place and the
-// season state file (day 1 of the next year) written last, so a failure at any point leaves
-// the state file on day 199. Throws FileError naming the file on a missing, short or
+// file is read and every change worked out before anything is written; the rewrites, the
+// honours and the season state file (day 1 of the next year) are then one step, so a failure
+// at any point leaves the season on day 199 as it stood. Throws FileError naming the file on a missing, short or
 // malformed file, on a day other than 199 and on a season beyond history.dat's 1000.
 // The draws: one uniform 0..9 for each retired horse that turns 10 or more, in retired.dat
 // order, then one uniform 0..4 for each active horse that turns 8 or more, in horse.dat order.
