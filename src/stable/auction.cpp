@@ -10,6 +10,7 @@
 #include "raceday/chartfiles.hpp"
 #include "records/assessments.hpp"
 #include "season/newgame.hpp"
+#include "stable/staff.hpp"
 
 #include <algorithm>
 #include <array>
@@ -188,8 +189,7 @@ Auction loadauction(const fs::path& folder) {
     a.world = loadworld(folder);
     a.retiredcount = readretiredcount(folder);
     a.retired = loadrecords<HorseRecord>(folder / files::retired, a.retiredcount);
-    for (std::size_t i = 1; i < a.world.trainers.size(); ++i)
-        if (a.world.trainers[i].employer == playerstable) a.playertrainer = static_cast<int>(i);
+    a.playertrainer = playerstaff(a.world.trainers);
     a.moneyavailable = a.world.stables.size() > 1 ? a.world.stables[playerstable].cash : 0;
     return a;
 }

@@ -6,6 +6,7 @@
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
 #include "raceday/chartfiles.hpp"
+#include "stable/staff.hpp"
 
 namespace trevalon {
 
@@ -73,8 +74,7 @@ OwnersCard loadownerscard(const fs::path& folder, int handed, const OwnersCard* 
     readrecordson(folder / files::trainers, card.state.numtrainers, card.trainers);
     card.stablesread = readrecordson(folder / files::stables, card.state.numstables, card.stables) && stateread;
     readrecordson(folder / files::drivers, card.state.numdrivers, card.drivers);
-    for (std::size_t i = 1; i < card.drivers.size(); ++i)
-        if (card.drivers[i].employer == playerstable) card.driverindex = static_cast<int>(i);
+    card.driverindex = playerstaff(card.drivers);
 
     // A name no horse of horse.dat carries shows the name and its history, and nothing more.
     if (card.foundindex == 0) return card;
