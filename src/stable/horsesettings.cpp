@@ -19,13 +19,6 @@ const char* const driverordercaptions[6] = {"Let Driver Decide ",
 
 namespace {
 
-template <class R>
-const std::string& recordname(const std::vector<R>& table, int index) {
-    static const std::string none;
-    if (index < 1 || static_cast<std::size_t>(index) >= table.size()) return none;
-    return table[static_cast<std::size_t>(index)].name;
-}
-
 HorseSettings settingsof(const HorseRecord& h) {
     HorseSettings s;
     s.Alwayswatch = h.alwayswatch;
