@@ -1,9 +1,6 @@
 #include "records/handover.hpp"
 
 #include "data/passfile.hpp"
-#include "data/commit.hpp"
-#include "data/gamefiles.hpp"
-#include "data/recordfile.hpp"
 #include "data/text.hpp"
 
 namespace trevalon {

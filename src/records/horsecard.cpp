@@ -131,17 +131,6 @@ std::vector<std::string> readawards(const fs::path& folder, std::string_view nam
 
 // ---- The horse card ----
 
-namespace {
-
-template <class R>
-const std::string& recordname(const std::vector<R>& table, int index) {
-    static const std::string none;
-    if (index < 1 || static_cast<std::size_t>(index) >= table.size()) return none;
-    return table[static_cast<std::size_t>(index)].name;
-}
-
-}  // namespace
-
 HorseCard loadhorsecard(const fs::path& folder, int handed) {
     HorseCard card;
     try {

@@ -87,6 +87,15 @@ void fillrecordlabels(CardLabels& labels, const HorseRecord& h, const std::strin
 // The honour lines of a name; a missing or unreadable honours file gives none.
 std::vector<std::string> readawards(const fs::path& folder, std::string_view name);
 
+// The name of record `index` of a table (a stable or a trainer of a card); empty for an index
+// the table does not hold, such as owner 0.
+template <class R>
+const std::string& recordname(const std::vector<R>& table, int index) {
+    static const std::string none;
+    if (index < 1 || static_cast<std::size_t>(index) >= table.size()) return none;
+    return table[static_cast<std::size_t>(index)].name;
+}
+
 // A record file read on past a missing or short file: `into` holds records 1..count as far as
 // whole records go (a record beyond the end is not made up). True when the file was read whole.
 template <class R>

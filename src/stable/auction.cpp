@@ -8,11 +8,12 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "raceday/chartfiles.hpp"
+#include "records/assessments.hpp"
 #include "season/newgame.hpp"
+#include "stable/staff.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <unordered_set>
 
@@ -35,8 +36,6 @@ constexpr int lastbidder = 100;
 constexpr int mostmissesatone = 10000;
 
 constexpr std::int64_t nocash = std::numeric_limits<std::int64_t>::min();
-
-int floordiv(int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); }
 
 std::int16_t draw16(Rng& rng, int a, int b) { return static_cast<std::int16_t>(rng.uniform(a, b)); }
 
@@ -167,49 +166,20 @@ std::string readinessword(int v) {
 }
 
 LotComments trainercommentsonlot(const HorseRecord& h, const TrainerRecord& t, const World& w) {
-    auto word = [](int score, const std::array<const char*, 8>& words) {
-        std::string out = words[0];
-        for (int k = 1; k < 8; ++k)
-            if (score > 20 + 10 * k) out = words[static_cast<std::size_t>(k)];
-        return out;
-    };
-    int judgement = 0;
-    const int j = t.classjudgement;
-    if (j < 140) judgement = 0;
-    if (j < 70) judgement = 1;
-    if (j < 50) judgement = 2;
-    if (j < 40) judgement = 3;
-    if (j < 30) judgement = 4;
-    const int opinion = h.raceclass + judgement;
-    const int staminaterm = floordiv(t.staminabias, 8);
-
+    // The trainer words a lot's ratings as he words them on the horse card.
+    const RatingWords words = ratingwords(h, t);
     LotComments c;
-    c.Label9 = word(h.speed + floordiv(t.speedbias, 8), {"Very Slow", "Slow", "Below Average", "Average", "Above Average",
-                                                         "Has Speed", "Very Fast", "Top Notch"});
-    c.Label11 = word(h.acceleration + floordiv(t.accelbias, 8), {"Not quick", "Slow Out", "Needs work", "Average",
-                                                                 "Above Average", "Quick Steps", "Fast Out", "Lightning"});
-    c.Label13 = word(h.stamina + staminaterm, {"No Lungs", "Questionable", "Needs Improvement", "Average",
-                                               "Above Average", "Has Lungs", "Excellent", "Top Notch"});
-    c.Label19 = word(floordiv(h.control + h.legwork + staminaterm, 2), {"Poor", "Sub Par", "Work Needed", "Average",
-                                                                        "Above Average", "Good Legs", "Smart Horse",
-                                                                        "Incredible"});
-    {
-        std::string o = "Very Poor";
-        if (opinion > 1) o = "Not Good";
-        if (opinion > 2) o = "Sub Par";
-        if (opinion > 3) o = "Average";
-        if (opinion > 6) o = "Solid Horse";
-        if (opinion > 7) o = "Competitor";
-        if (opinion > 8) o = "Champion";
-        if (opinion > 9) o = "World Class";
-        c.Label27 = o;
-    }
+    c.Label9 = words.speed;
+    c.Label11 = words.acceleration;
+    c.Label13 = words.stamina;
+    c.Label19 = words.movement;
+    c.Label27 = words.opinion;
     c.Label15 = "Good";
     c.Label17 = "Good";
     c.Label21 = h.sex == 1 ? "Male" : h.sex == 2 ? "Female" : "?";
     c.Label30 = h.gait == 1 ? "Trotter" : h.gait == 2 ? "Pacer" : "";
     c.Label23 = h.owner != 0 && validstable(w, h.owner) ? w.stables[static_cast<std::size_t>(h.owner)].name : "Not Listed";
-    c.Label25 = readinessword(opinion);
+    c.Label25 = readinessword(h.raceclass + judgementerror(t));
     return c;
 }
 
@@ -219,8 +189,7 @@ Auction loadauction(const fs::path& folder) {
     a.world = loadworld(folder);
     a.retiredcount = readretiredcount(folder);
     a.retired = loadrecords<HorseRecord>(folder / files::retired, a.retiredcount);
-    for (std::size_t i = 1; i < a.world.trainers.size(); ++i)
-        if (a.world.trainers[i].employer == playerstable) a.playertrainer = static_cast<int>(i);
+    a.playertrainer = playerstaff(a.world.trainers);
     a.moneyavailable = a.world.stables.size() > 1 ? a.world.stables[playerstable].cash : 0;
     return a;
 }

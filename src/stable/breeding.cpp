@@ -8,6 +8,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "raceday/chartfiles.hpp"
+#include "season/newgame.hpp"
 
 #include <algorithm>
 
@@ -198,7 +199,7 @@ std::optional<std::string> pickretired(Breeding& b, int row) {
 }
 
 int foalclass(const HorseRecord& h) {
-    const int sum = 2 * h.speed + h.acceleration + h.stamina + h.control + h.legwork;
+    const int sum = classsum(h);
     constexpr int ladder[] = {210, 240, 280, 310, 350, 390, 430, 450, 600};
     int c = 1;
     for (int step : ladder) {

@@ -5,6 +5,7 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
+#include "season/racecodes.hpp"
 
 namespace trevalon {
 
@@ -24,7 +25,7 @@ std::string handentryrefusal(const YourStable& ys, int list, int row, HandEntryD
     if (!validhorse(ys.world, r)) return nohorsemessage;
     const HorseRecord& h = ys.world.horses[static_cast<std::size_t>(r)];
     const int code = ys.codes[static_cast<std::size_t>(list)];
-    const bool baby = code == 40 || code == 140;
+    const bool baby = isbabyrace(code);
     const int theday = ys.world.state.theday;
     // 3 .. 11
     if (h.age == 2 && !baby) return twoyearoldmessage;
@@ -33,8 +34,8 @@ std::string handentryrefusal(const YourStable& ys, int list, int row, HandEntryD
     if (h.gait == 1 && code < 100) return trottermessage;
     if (h.gait == 2 && code > 99 && code < 200) return pacermessage;
     if (theday == 1 && ys.world.state.theyear > 2001) return dayonemessage;
-    if (code == 999) return darkdaymessage;
-    if ((code > 49 && code < 100) || code > 200 || (code > 149 && code < 200)) return qualifymessage;
+    if (istrackdark(code)) return darkdaymessage;
+    if (isclosedtohandentry(code)) return qualifymessage;
     if (h.nextday >= 1) return scheduledmessage;
     // A day gone by would keep the horse "scheduled" for the rest of the season and race it
     // on that day of the next. The year's last day (199) races no more.

@@ -6,6 +6,7 @@
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
 #include "raceday/chartfiles.hpp"
+#include "stable/staff.hpp"
 
 namespace trevalon {
 
@@ -17,13 +18,6 @@ const char* const driverordercaptions[6] = {"Let Driver Decide ",
                                             "Try to keep lead at all costs"};
 
 namespace {
-
-template <class R>
-const std::string& recordname(const std::vector<R>& table, int index) {
-    static const std::string none;
-    if (index < 1 || static_cast<std::size_t>(index) >= table.size()) return none;
-    return table[static_cast<std::size_t>(index)].name;
-}
 
 HorseSettings settingsof(const HorseRecord& h) {
     HorseSettings s;
@@ -73,8 +67,7 @@ OwnersCard loadownerscard(const fs::path& folder, int handed, const OwnersCard* 
     readrecordson(folder / files::trainers, card.state.numtrainers, card.trainers);
     card.stablesread = readrecordson(folder / files::stables, card.state.numstables, card.stables) && stateread;
     readrecordson(folder / files::drivers, card.state.numdrivers, card.drivers);
-    for (std::size_t i = 1; i < card.drivers.size(); ++i)
-        if (card.drivers[i].employer == playerstable) card.driverindex = static_cast<int>(i);
+    card.driverindex = playerstaff(card.drivers);
 
     // A name no horse of horse.dat carries shows the name and its history, and nothing more.
     if (card.foundindex == 0) return card;

@@ -19,13 +19,7 @@ void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord) {
     t.state = readstatefile(folder);
     t.passname = readpasshorse(folder);
     t.horses = loadrecords<HorseRecord>(folder / files::horses, t.state.numhorses);
-    const int n = t.state.numhorses;
-    if (horserecord >= 1 && horserecord <= n && t.horses[static_cast<std::size_t>(horserecord)].name == t.passname) {
-        t.whichhorse = horserecord;
-    } else {
-        for (int i = 1; i <= n; ++i)
-            if (t.horses[static_cast<std::size_t>(i)].name == t.passname) t.whichhorse = i;
-    }
+    t.whichhorse = findcardhorse(t.horses, t.passname, horserecord);
     // A vacated slot is no horse: it never runs and is never charged for.
     if (t.whichhorse != 0 && isfreeslot(t.horses[static_cast<std::size_t>(t.whichhorse)])) t.whichhorse = 0;
     t.trainers = loadrecords<TrainerRecord>(folder / files::trainers, t.state.numtrainers);

@@ -7,6 +7,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "season/racecodes.hpp"
+#include "stable/staff.hpp"
 
 namespace trevalon {
 
@@ -144,12 +145,10 @@ void loadyourstable(YourStable& ys) {
     }
     // 4
     readasfar(folder / files::trainers, s.numtrainers, maxtrainers, ys.world.trainers);
-    for (std::size_t i = 1; i < ys.world.trainers.size(); ++i)
-        if (ys.world.trainers[i].employer == playerstable) ys.playertrainer = static_cast<int>(i);
+    ys.playertrainer = playerstaff(ys.world.trainers);
     ys.stablesread = readasfar(folder / files::stables, s.numstables, maxstables, ys.world.stables) && ys.stateread;
     readasfar(folder / files::drivers, s.numdrivers, maxdrivers, ys.world.drivers);
-    for (std::size_t i = 1; i < ys.world.drivers.size(); ++i)
-        if (ys.world.drivers[i].employer == playerstable) ys.playerdriver = static_cast<int>(i);
+    ys.playerdriver = playerstaff(ys.world.drivers);
     // A missing retired.dat is no retired horses; a short one lists what it holds.
     readasfar(folder / files::retired, ys.retiredcount, maxretired, ys.retired);
     for (std::size_t i = 1; i < ys.retired.size(); ++i)
