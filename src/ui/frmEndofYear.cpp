@@ -38,11 +38,6 @@ QListWidget* moneylist(const Theme& look, const char* name) {
     return l;
 }
 
-void fill(QListWidget* list, const std::vector<std::string>& rows) {
-    list->clear();
-    for (const auto& r : rows) list->addItem(shown(r));
-}
-
 }  // namespace
 
 frmEndofYear::frmEndofYear(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
@@ -119,16 +114,16 @@ frmEndofYear::frmEndofYear(GameContext& ctx, QWidget* parent) : QMainWindow(pare
 void frmEndofYear::load() {
     guarded(ctx_, [this] {
         view_ = runyearend(ctx_.folder, ctx_.rng);
-        fill(lst2yearolds, view_.lst2yearolds);
-        fill(lst3yearolds, view_.lst3yearolds);
-        fill(lst4yearolds, view_.lst4yearolds);
-        fill(List3, view_.List3);
-        fill(List2, view_.List2);
-        fill(List1, view_.List1);
-        fill(lsttrainers, view_.lsttrainers);
-        fill(lstjockeys, view_.lstjockeys);
-        fill(lststables, view_.lststables);
-        fill(lstRank, view_.lstRank);
+        filllist(lst2yearolds, view_.lst2yearolds);
+        filllist(lst3yearolds, view_.lst3yearolds);
+        filllist(lst4yearolds, view_.lst4yearolds);
+        filllist(List3, view_.List3);
+        filllist(List2, view_.List2);
+        filllist(List1, view_.List1);
+        filllist(lsttrainers, view_.lsttrainers);
+        filllist(lstjockeys, view_.lstjockeys);
+        filllist(lststables, view_.lststables);
+        filllist(lstRank, view_.lstRank);
         Label9->setText(shown(view_.Label9));
         lbltopstable->setText(shown(view_.lbltopstable));
     });

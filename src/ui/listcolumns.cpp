@@ -1,7 +1,5 @@
 #include "ui/listcolumns.hpp"
 
-#include "ui/widgets.hpp"
-
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -60,12 +58,6 @@ QLabel* listheading(const char* name, const std::string& text, int pixels) {
     l->setObjectName(name);
     l->setStyleSheet(look.text(colours::pale, pixels, true));
     return l;
-}
-
-void filllist(QListWidget* list, const std::vector<std::string>& lines) {
-    QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& line : lines) list->addItem(shown(line));
 }
 
 void linkcolumns(const std::vector<QListWidget*>& columns) {
