@@ -19,10 +19,7 @@ const QSize designsize(1476, 880);
 constexpr int rowchars = 30;
 
 QLabel* heading(const Theme& look, const char* name, const std::string& text, int size = 14) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet(look.text(colours::pale, size, true));
-    return l;
+    return headinglabel(look, name, shown(text), size);
 }
 
 QListWidget* moneylist(const Theme& look, const char* name) {

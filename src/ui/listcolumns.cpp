@@ -54,10 +54,7 @@ QPushButton* columnbutton(const char* name, const std::string& caption) {
 }
 
 QLabel* listheading(const char* name, const std::string& text, int pixels) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet(look.text(colours::pale, pixels, true));
-    return l;
+    return headinglabel(look, name, shown(text), pixels);
 }
 
 void linkcolumns(const std::vector<QListWidget*>& columns) {
