@@ -91,8 +91,7 @@ void frmAuction::buildcontrols() {
     held->addWidget(List3, 1);
     row->addLayout(held, 3);
 
-    auto* panel = new QFrame;
-    panel->setObjectName("panel");
+    auto* panel = panelframe();
     auto* right = new QVBoxLayout(panel);
     right->setContentsMargins(12, 10, 12, 10);
     auto* bid = new QGridLayout;
