@@ -131,8 +131,7 @@ void Viewstables::build() {
 void Viewstables::load() {
     guarded(ctx_, [this] {
         view_ = loadstablesview(ctx_.folder);
-        List1->clear();
-        for (const std::string& name : view_.List1) List1->addItem(shown(name));
+        filllist(List1, view_.List1);
         bindstable();
     });
 }

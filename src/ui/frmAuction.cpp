@@ -32,11 +32,6 @@ QListWidget* lotlist(const Theme& look, const char* name, int rows) {
     return l;
 }
 
-void fill(QListWidget* list, const std::vector<std::string>& rows) {
-    list->clear();
-    for (const std::string& r : rows) list->addItem(shown(r));
-}
-
 }  // namespace
 
 frmAuction::frmAuction(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
@@ -96,8 +91,7 @@ void frmAuction::buildcontrols() {
     held->addWidget(List3, 1);
     row->addLayout(held, 3);
 
-    auto* panel = new QFrame;
-    panel->setObjectName("panel");
+    auto* panel = panelframe();
     auto* right = new QVBoxLayout(panel);
     right->setContentsMargins(12, 10, 12, 10);
     auto* bid = new QGridLayout;
@@ -174,8 +168,8 @@ void frmAuction::load() {
 void frmAuction::bindtitle() { Label6->setText(shown(auctiontitle(auction_))); }
 
 void frmAuction::bindlists() {
-    fill(List2, auction_.List2);
-    fill(List3, auction_.List3);
+    filllist(List2, auction_.List2);
+    filllist(List3, auction_.List3);
     Label8->setText(QString::fromStdString(formatmoney(auction_.moneyavailable)));
 }
 
@@ -192,7 +186,7 @@ void frmAuction::Startauction_Click() {
     mnuAdvance->setEnabled(true);
     Startauction->setEnabled(false);
     exitauction->setEnabled(false);
-    fill(List1, auction_.List1);
+    filllist(List1, auction_.List1);
     bindlists();
     bindtitle();
 }

@@ -163,8 +163,7 @@ std::array<QListWidget*, 11> frmBreed::columns() const {
 void frmBreed::load() {
     guarded(ctx_, [this] {
         loadbreeding(breeding_, ctx_.folder);
-        lststableretired->clear();
-        for (const std::string& name : breeding_.lststableretired) lststableretired->addItem(shown(name));
+        filllist(lststableretired, breeding_.lststableretired);
         fillpage();
         bindchoice();
     });

@@ -56,8 +56,7 @@ void frmDoctor::load() {
     Label2->hide();
     guarded(ctx_, [this] {
         loaddoctor(doctor_, ctx_.folder);
-        List1->clear();
-        for (const std::string& name : doctor_.List1) List1->addItem(shown(name));
+        filllist(List1, doctor_.List1);
     });
 }
 

@@ -19,10 +19,7 @@ const QSize designsize(1476, 880);
 constexpr int rowchars = 30;
 
 QLabel* heading(const Theme& look, const char* name, const std::string& text, int size = 14) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet(look.text(colours::pale, size, true));
-    return l;
+    return headinglabel(look, name, shown(text), size);
 }
 
 QListWidget* moneylist(const Theme& look, const char* name) {
@@ -36,11 +33,6 @@ QListWidget* moneylist(const Theme& look, const char* name) {
     l->setMinimumHeight(21 * (fm.lineSpacing() + 1) + 2 * l->frameWidth() + 8);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
-}
-
-void fill(QListWidget* list, const std::vector<std::string>& rows) {
-    list->clear();
-    for (const auto& r : rows) list->addItem(shown(r));
 }
 
 }  // namespace
@@ -119,16 +111,16 @@ frmEndofYear::frmEndofYear(GameContext& ctx, QWidget* parent) : QMainWindow(pare
 void frmEndofYear::load() {
     guarded(ctx_, [this] {
         view_ = runyearend(ctx_.folder, ctx_.rng);
-        fill(lst2yearolds, view_.lst2yearolds);
-        fill(lst3yearolds, view_.lst3yearolds);
-        fill(lst4yearolds, view_.lst4yearolds);
-        fill(List3, view_.List3);
-        fill(List2, view_.List2);
-        fill(List1, view_.List1);
-        fill(lsttrainers, view_.lsttrainers);
-        fill(lstjockeys, view_.lstjockeys);
-        fill(lststables, view_.lststables);
-        fill(lstRank, view_.lstRank);
+        filllist(lst2yearolds, view_.lst2yearolds);
+        filllist(lst3yearolds, view_.lst3yearolds);
+        filllist(lst4yearolds, view_.lst4yearolds);
+        filllist(List3, view_.List3);
+        filllist(List2, view_.List2);
+        filllist(List1, view_.List1);
+        filllist(lsttrainers, view_.lsttrainers);
+        filllist(lstjockeys, view_.lstjockeys);
+        filllist(lststables, view_.lststables);
+        filllist(lstRank, view_.lstRank);
         Label9->setText(shown(view_.Label9));
         lbltopstable->setText(shown(view_.lbltopstable));
     });

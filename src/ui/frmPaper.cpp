@@ -44,8 +44,7 @@ frmPaper::frmPaper(GameContext& ctx, QWidget* showagain) : QMainWindow(nullptr),
 }
 
 void frmPaper::fill(const std::vector<std::string>& lines) {
-    List1->clear();
-    for (const std::string& line : lines) List1->addItem(shown(line));
+    filllist(List1, lines);
 }
 
 void frmPaper::load() {

@@ -53,8 +53,7 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
     for (int i = 0; i < 7; ++i) {
         const Item& it = items[i];
         const EquipmentGoods& g = goods(it.kind);
-        auto* panel = new QFrame;
-        panel->setObjectName("panel");
+        auto* panel = panelframe();
         auto* col = new QVBoxLayout(panel);
         col->setSpacing(4);
         pictures[i] = goodsbox(it.picture, it.goods, picture);
@@ -113,8 +112,7 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
 
     // The note takes the last cell of the second row.
     Label21 = shoplabel(look, "Label21", equipmentnote);
-    auto* note = new QFrame;
-    note->setObjectName("panel");
+    auto* note = panelframe();
     auto* notelayout = new QVBoxLayout(note);
     notelayout->addWidget(Label21, 0, Qt::AlignVCenter);
     grid->addWidget(note, 1, 3);

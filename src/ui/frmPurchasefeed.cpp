@@ -56,8 +56,7 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
     QLabel* boughtheads[] = {Label12, Label13, Label14};
     QLabel* bought[] = {lblvitabought, lblsupbought, Label2};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QFrame;
-        panel->setObjectName("panel");
+        auto* panel = panelframe();
         auto* col = new QVBoxLayout(panel);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(descriptions[i], 1, Qt::AlignTop);
@@ -80,8 +79,7 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
     Label3 = shopbutton(look, "Label3", "Purchase");
     Label4 = shopbutton(look, "Label4", "Cancel");
     Label18 = shopbutton(look, "Label18", "Reset");
-    auto* totals = new QFrame;
-    totals->setObjectName("panel");
+    auto* totals = panelframe();
     auto* row = new QGridLayout(totals);
     row->addWidget(Label15, 0, 0, Qt::AlignHCenter);
     row->addWidget(totalcharge, 1, 0, Qt::AlignHCenter);

@@ -125,8 +125,7 @@ void frmSellHorse::load() {
     guarded(ctx_, [this] {
         ctx_.seeder(ctx_.rng);
         loadsellhorse(sale_, ctx_.folder, ctx_.rng);
-        List1->clear();
-        for (const std::string& name : sale_.List1) List1->addItem(shown(name));
+        filllist(List1, sale_.List1);
     });
 }
 

@@ -534,13 +534,8 @@ void frmYourStable::History_Click() {
     if (!stablemenuenabled(ys_, StableMenu::History)) return;
     const int record = pickedrecord(ys_);
     if (record == 0) return;
-    const std::string name = ys_.List2[static_cast<std::size_t>(ys_.picked)].text;
-    bool passed = false;
-    guarded(ctx_, [this, &name, &passed] {
-        passhorse(ys_.folder, name);
-        passed = true;
-    });
-    if (passed) openhorsecard(ctx_, this, name, record);
+    // The card's opener hands the name over in pass.dat.
+    openhorsecard(ctx_, this, ys_.List2[static_cast<std::size_t>(ys_.picked)].text, record);
 }
 
 void frmYourStable::help_Click(int item) {

@@ -58,8 +58,7 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
     for (int i = 0; i < 5; ++i) {
         const Column& c = columns[i];
         const BuildingGoods& g = goods(c.kind);
-        auto* panel = new QFrame;
-        panel->setObjectName("panel");
+        auto* panel = panelframe();
         auto* col = new QVBoxLayout(panel);
         sides[i] = shoplabel(look, c.sidename ? c.sidename : "side", c.side ? c.side : "", "heading");
         if (!c.side) sides[i]->setObjectName(QString("side%1").arg(i));

@@ -1,7 +1,5 @@
 #include "ui/listcolumns.hpp"
 
-#include "ui/widgets.hpp"
-
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -56,16 +54,7 @@ QPushButton* columnbutton(const char* name, const std::string& caption) {
 }
 
 QLabel* listheading(const char* name, const std::string& text, int pixels) {
-    auto* l = new QLabel(shown(text));
-    l->setObjectName(name);
-    l->setStyleSheet(look.text(colours::pale, pixels, true));
-    return l;
-}
-
-void filllist(QListWidget* list, const std::vector<std::string>& lines) {
-    QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& line : lines) list->addItem(shown(line));
+    return headinglabel(look, name, shown(text), pixels);
 }
 
 void linkcolumns(const std::vector<QListWidget*>& columns) {

@@ -3,6 +3,7 @@
 // buttons over them, and the hand-over of a clicked horse to its card.
 #include "records/handover.hpp"
 #include "ui/navigator.hpp"
+#include "ui/widgets.hpp"
 
 #include <QFont>
 #include <QLabel>
@@ -28,9 +29,6 @@ int columnwidth(const QFont& font, int chars);
 QListWidget* columnlist(const char* name, int chars, const QFont& font);
 QPushButton* columnbutton(const char* name, const std::string& caption);
 QLabel* listheading(const char* name, const std::string& text, int pixels = 15);
-
-// The lines of a column, replacing what it showed.
-void filllist(QListWidget* list, const std::vector<std::string>& lines);
 
 // Parallel columns scroll as one, and a row chosen in one is chosen in all; only the last
 // column shows its scroll bar.

@@ -147,11 +147,7 @@ int selectedrow(const QListWidget* list) {
 void StaffWindow::showpage() {
     const auto cols = page();
     const auto ls = lists();
-    for (std::size_t c = 0; c < ls.size(); ++c) {
-        QSignalBlocker quiet(ls[c]);
-        ls[c]->clear();
-        for (const std::string& row : cols[c]) ls[c]->addItem(shown(row));
-    }
+    for (std::size_t c = 0; c < ls.size(); ++c) filllist(ls[c], cols[c]);
 }
 
 void StaffWindow::column_Click(StaffColumn column) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace trevalon::ui {
 
@@ -89,5 +90,11 @@ QPushButton* quietbutton(const char* name, const QString& text) {
 }
 
 QString shown(const std::string& cp1252) { return QString::fromStdString(todisplay(cp1252)); }
+
+void filllist(QListWidget* list, const std::vector<std::string>& lines) {
+    QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& line : lines) list->addItem(shown(line));
+}
 
 }  // namespace trevalon::ui

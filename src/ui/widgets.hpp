@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -61,5 +63,8 @@ QAction* namedaction(QMenu* menu, const char* name, const QString& text);
 
 // Windows-1252 bytes of the game to what a label shows, and back.
 QString shown(const std::string& cp1252);
+
+// The lines of a list, replacing what it showed.
+void filllist(QListWidget* list, const std::vector<std::string>& lines);
 
 }  // namespace trevalon::ui
