@@ -1,6 +1,7 @@
 #include "ui/Viewstables.hpp"
 
 #include "ui/Kestmoor.hpp"
+#include "ui/listcolumns.hpp"
 #include "ui/openers.hpp"
 #include "ui/widgets.hpp"
 
@@ -110,21 +111,7 @@ void Viewstables::build() {
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
     // The horse columns are one table: they scroll together and a click on any of them picks
     // the line in all; only a click on the name opens the card.
-    for (QListWidget* l : horselists()) {
-        connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-            for (QListWidget* other : horselists()) {
-                QSignalBlocker block(other->verticalScrollBar());
-                other->verticalScrollBar()->setValue(v);
-            }
-        });
-        connect(l, &QListWidget::currentRowChanged, this, [this](int row) {
-            for (QListWidget* other : horselists()) {
-                QSignalBlocker block(other);
-                other->setCurrentRow(row);
-            }
-        });
-        if (l != List2) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    linkcolumns(horselists(), List2);
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List2_Click(List2->row(item)); });
 }
 

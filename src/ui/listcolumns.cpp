@@ -57,12 +57,16 @@ QLabel* listheading(const char* name, const std::string& text, int pixels) {
     return headinglabel(look, name, shown(text), pixels);
 }
 
-void linkcolumns(const std::vector<QListWidget*>& columns) {
-    // The last column keeps its scroll bar beside its text, not over it.
-    if (!columns.empty()) columns.back()->setMinimumWidth(columns.back()->minimumWidth() + look.scrollbarwidth());
+void linkcolumns(const std::vector<QListWidget*>& columns, QListWidget* withbar) {
+    if (columns.empty()) return;
+    if (!withbar) withbar = columns.back();
+    // The column with the scroll bar keeps it beside its text, not over it.
+    withbar->setMinimumWidth(withbar->minimumWidth() + look.scrollbarwidth());
+    // The others' bars are hidden but still move their rows: their signals must flow, or a
+    // column's bar would move while its rows stay drawn where they were.
     for (std::size_t i = 0; i < columns.size(); ++i) {
         QListWidget* l = columns[i];
-        if (i + 1 < columns.size()) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (l != withbar) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(l->verticalScrollBar(), &QScrollBar::valueChanged, l, [columns](int value) {
             for (QListWidget* other : columns)
                 if (other->verticalScrollBar()->value() != value) other->verticalScrollBar()->setValue(value);

@@ -30,9 +30,9 @@ QListWidget* columnlist(const char* name, int chars, const QFont& font);
 QPushButton* columnbutton(const char* name, const std::string& caption);
 QLabel* listheading(const char* name, const std::string& text, int pixels = 15);
 
-// Parallel columns scroll as one, and a row chosen in one is chosen in all; only the last
-// column shows its scroll bar.
-void linkcolumns(const std::vector<QListWidget*>& columns);
+// Parallel columns scroll as one, and a row chosen in one is chosen in all; only one column
+// shows its scroll bar, the last unless another is named.
+void linkcolumns(const std::vector<QListWidget*>& columns, QListWidget* withbar = nullptr);
 
 // The room across the screen the game's windows are shown on.
 int screenwidth(const GameContext& ctx);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "fitcheck.hpp"
+#include "scrollcheck.hpp"
 #include <limits>
 
 using namespace trevalon;
@@ -152,6 +153,26 @@ TEST(ViewstablesWindow, TheHubOpensItAndAStableShowsItsHorsesAndStaff) {
     auto* back = visiblewindow<ui::Kestmoor>("Kestmoor");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->info->text(), "It is Day 40 in 2001      Kestmoor Stables");
+    closeall();
+}
+
+// The horse columns are one table: scrolled by any of them, all of them move.
+TEST(ViewstablesWindow, ItsHorseColumnsScrollAsOne) {
+    GameFolder f;
+    SmallWorld w;
+    w.horses = 120;
+    w.writeto(f);
+    auto hs = loadrecords<HorseRecord>(f / files::horses, 120);
+    for (std::size_t i = 1; i < hs.size(); ++i) hs[i].owner = 2;
+    saverecords(f / files::horses, hs, 120);
+    Context c(f);
+    auto* v = ui::openwindow<ui::Viewstables>(c.ctx, nullptr);
+    ASSERT_NE(v, nullptr);
+    QTest::mouseClick(v->List1->viewport(), Qt::LeftButton, {}, v->List1->visualItemRect(v->List1->item(1)).center());
+    ASSERT_EQ(v->List2->count(), 120);
+    for (QListWidget* moved : {v->List2, v->List8, v->List7})
+        EXPECT_EQ(trevalon::testing::columnsnotfollowing(v->horselists(), moved), std::vector<std::string>{})
+            << "after scrolling " << moved->objectName().toStdString();
     closeall();
 }
 

@@ -14,9 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "fitcheck.hpp"
+#include "scrollcheck.hpp"
 
 #include <set>
 
@@ -167,21 +166,6 @@ TEST(TrainerWindow, HiresTheRowPickedAndExitWritesTheFilesInRecordOrder) {
     EXPECT_EQ(f.read(files::stables), before.at(files::stables));
 }
 
-namespace {
-
-// Counts the paints of a widget, to see that a column moved on screen and not only in its
-// scroll bar's value.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-}  // namespace
-
 // The columns are one table: scrolled by any of them, every column shows the same rows.
 TEST(TrainerWindow, ScrollingAnyColumnScrollsEveryColumn) {
     GameFolder f;
@@ -191,26 +175,10 @@ TEST(TrainerWindow, ScrollingAnyColumnScrollsEveryColumn) {
     ASSERT_NE(w, nullptr);
     const auto ls = w->lists();
     ASSERT_GT(ls.back()->verticalScrollBar()->maximum(), 0) << "forty rows need more room than the screen has";
-    auto toprow = [](QListWidget* l) { return l->indexAt(QPoint(4, 4)).row(); };
-    for (QListWidget* moved : {w->lstStable, w->lstjockey, w->lstcareerprizemoney}) {
-        for (QListWidget* l : ls) l->verticalScrollBar()->setValue(0);
-        QCoreApplication::processEvents();
-        std::vector<std::unique_ptr<PaintCounter>> counters;
-        for (QListWidget* l : ls) {
-            counters.push_back(std::make_unique<PaintCounter>());
-            l->viewport()->installEventFilter(counters.back().get());
-        }
-        moved->verticalScrollBar()->setValue(moved->verticalScrollBar()->maximum());
-        QCoreApplication::processEvents();
-        const int top = toprow(moved);
-        ASSERT_GT(top, 0) << moved->objectName().toStdString();
-        for (std::size_t i = 0; i < ls.size(); ++i) {
-            const std::string what = ls[i]->objectName().toStdString() + " after scrolling " + moved->objectName().toStdString();
-            EXPECT_EQ(toprow(ls[i]), top) << what;
-            EXPECT_GT(counters[i]->paints, 0) << what << ": the column did not move on screen";
-            ls[i]->viewport()->removeEventFilter(counters[i].get());
-        }
-    }
+    const std::vector<QListWidget*> columns(ls.begin(), ls.end());
+    for (QListWidget* moved : {w->lstStable, w->lstjockey, w->lstcareerprizemoney})
+        EXPECT_EQ(trevalon::testing::columnsnotfollowing(columns, moved), std::vector<std::string>{})
+            << "after scrolling " << moved->objectName().toStdString();
 }
 
 TEST(TrainerWindow, TheCloseBoxLosesTheHiresAndOpensNothing) {
