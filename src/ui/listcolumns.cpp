@@ -62,6 +62,7 @@ void linkcolumns(const std::vector<QListWidget*>& columns, QListWidget* withbar)
     if (!withbar) withbar = columns.back();
     // The column with the scroll bar keeps it beside its text, not over it.
     withbar->setMinimumWidth(withbar->minimumWidth() + look.scrollbarwidth());
+    withbar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The others' bars are hidden but still move their rows: their signals must flow, or a
     // column's bar would move while its rows stay drawn where they were.
     for (std::size_t i = 0; i < columns.size(); ++i) {
