@@ -175,6 +175,8 @@ TEST(TrainerWindow, ScrollingAnyColumnScrollsEveryColumn) {
     ASSERT_NE(w, nullptr);
     const auto ls = w->lists();
     ASSERT_GT(ls.back()->verticalScrollBar()->maximum(), 0) << "forty rows need more room than the screen has";
+    EXPECT_TRUE(ls.back()->verticalScrollBar()->isVisible()) << "the last column shows the table's scroll bar";
+    for (std::size_t i = 0; i + 1 < ls.size(); ++i) EXPECT_FALSE(ls[i]->verticalScrollBar()->isVisible());
     const std::vector<QListWidget*> columns(ls.begin(), ls.end());
     for (QListWidget* moved : {w->lstStable, w->lstjockey, w->lstcareerprizemoney})
         EXPECT_EQ(trevalon::testing::columnsnotfollowing(columns, moved), std::vector<std::string>{})
