@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
             }
             ++played;
         }
+        // At rest the folder holds the game's own files alone: nothing for the next start to replay.
+        trevalon::checkpointfolder(folder);
     } catch (const trevalon::FileError& e) {
         std::cerr << "trevalon-season: " << e.what() << "\n";
         return 1;

@@ -18,6 +18,7 @@
 #include "season/world.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -169,11 +170,21 @@ TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTempora
     EXPECT_EQ(readwholefile(f.path() / "log"), log);
     EXPECT_EQ(readwholefile(f.path() / "rec"), rec);
 
-    // A step cut off while its record was written is no step at all.
-    const std::string journal = readwholefile(f.path() / files::journal);
+    // The start made the steps durable and took the journal away: nothing is left to replay
+    // over what the player may do to the files before the next run.
+    EXPECT_FALSE(fs::exists(f.path() / files::journal));
+
+    // A step cut off while its record was written is no step at all; the whole one before it
+    // is completed.
     {
         FileCommit step(f.path());
         appendtofile(f.path() / "log", "c\n");
+        step.commit();
+    }
+    const std::string journal = readwholefile(f.path() / files::journal);
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "x\n");
         step.commit();
     }
     std::string torn = readwholefile(f.path() / files::journal);
@@ -188,19 +199,35 @@ TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTempora
     rawwrite(f.path() / "stable.dat.tmp123-4", "left by a rewrite cut off");
     rawwrite(f.path() / "notes.tmp", "the player's own");
     recoverfolder(f.path());
-    EXPECT_EQ(readwholefile(f.path() / "log"), log);
+    EXPECT_EQ(readwholefile(f.path() / "log"), log + "c\n");
     EXPECT_FALSE(fileexists(f.path() / "stable.dat.tmp123-4"));
     EXPECT_TRUE(fileexists(f.path() / "notes.tmp"));
+    EXPECT_FALSE(fs::exists(f.path() / files::journal));
 
-    // And the next step goes on after the whole records.
+    // A step whose record could not be written leaves no tail behind: the next one goes on
+    // after the whole records, and a start completes both around it.
     {
         FileCommit step(f.path());
         appendtofile(f.path() / "log", "d\n");
         step.commit();
     }
-    rawwrite(f.path() / "log", "a\n");
+    detail::failoperation(3, EIO);
+    try {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "lost\n");
+        step.commit();
+        ADD_FAILURE() << "the step went through";
+    } catch (const FileError&) {
+    }
+    detail::failoperation(0, 0);
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "e\n");
+        step.commit();
+    }
+    rawwrite(f.path() / "log", log + "c\n");
     recoverfolder(f.path());
-    EXPECT_EQ(readwholefile(f.path() / "log"), "a\nb\nd\n");
+    EXPECT_EQ(readwholefile(f.path() / "log"), log + "c\nd\ne\n");
 }
 
 TEST(Steps, AFullDiskNamesTheFileAndTheReasonAndLeavesTheLastWholeStep) {
@@ -363,31 +390,47 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     constexpr int days = 9;  // over the close of the year
     seasonplay::SeasonFolder clean;
     copyfolder(base, clean.path());
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(runseason({"--days", std::to_string(days), clean.path().string()}), 0);
+    // The kills fall anywhere in a run as long as the clean one would take over the days left,
+    // however fast the machine.
+    const long runus = std::max<long>(
+        20000, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count()));
     const SeasonState end = readstatefile(clean.path());
     ASSERT_EQ(daysbetween(start, end.theday, end.theyear), days);
 
     seasonplay::SeasonFolder killed;
     copyfolder(base, killed.path());
     std::mt19937 when(7);
-    int kills = 0;
+    int kills = 0, finished = 0;
     // Where the game stands is what it finds at its next start, its journal completed.
     auto daysleft = [&] {
         recoverfolder(killed.path());
         return daysbetween(readstatefile(killed.path()), end.theday, end.theyear);
     };
+    // Killed again and again, started again each time; a game that got to the end is compared
+    // and played once more from the start, so the kills keep falling on every part of the run.
     for (int attempt = 0; attempt < 40; ++attempt) {
         const long left = daysleft();
-        if (left == 0) break;
-        runseason({"--days", std::to_string(left), killed.path().string()}, static_cast<long>(when() % 120000));
-        ++kills;
+        if (left == 0) {
+            EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path())) << "after " << kills << " kills";
+            ++finished;
+            copyfolder(base, killed.path());
+            continue;
+        }
+        const long window = std::max<long>(2000, runus * left / days);
+        const int status =
+            runseason({"--days", std::to_string(left), killed.path().string()}, static_cast<long>(when() % static_cast<unsigned long>(window)));
+        if (WIFSIGNALED(status)) ++kills;
     }
     const long left = daysleft();
     if (left > 0) {
         ASSERT_EQ(runseason({"--days", std::to_string(left), killed.path().string()}), 0);
     }
-    EXPECT_GE(kills, 5);
+    EXPECT_GE(kills, 10);
+    EXPECT_GE(finished, 1);
     EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path()));
+    EXPECT_FALSE(fs::exists(killed.path() / files::journal)) << "a clean end leaves no journal";
 
     // Stopped and started again by choice, the same.
     seasonplay::SeasonFolder twice;
