@@ -116,8 +116,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("played %ld days in %.3f s; wrote %ju bytes with %ju sync calls; the folder holds %ju bytes\n",
+    std::printf("played %ld days in %.3f s; wrote %ju bytes with %ju sync calls (%.1f ms, at most %.1f ms in one step); the "
+                "folder holds %ju bytes\n",
                 played, secs, static_cast<std::uintmax_t>(trevalon::byteswritten() - bytesbefore),
-                static_cast<std::uintmax_t>(trevalon::disksynccount() - syncsbefore), folderbytes(folder));
+                static_cast<std::uintmax_t>(trevalon::disksynccount() - syncsbefore),
+                static_cast<double>(trevalon::syncmicroseconds()) / 1000.0,
+                static_cast<double>(trevalon::longeststepsyncmicroseconds()) / 1000.0, folderbytes(folder));
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -34,6 +35,23 @@ thread_local Rng* kept_generator = nullptr;
 std::atomic<std::uint64_t> journal_bound{journalcap};
 
 std::string errnotext(int e) { return std::strerror(e); }
+
+using clock = std::chrono::steady_clock;
+std::uint64_t since(clock::time_point started) {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - started).count());
+}
+
+// What the syncs of one step (or checkpoint) waited, counted when it ends however it ends.
+class StepSyncs {
+public:
+    StepSyncs() : before_(syncmicroseconds()) {}
+    StepSyncs(const StepSyncs&) = delete;
+    StepSyncs& operator=(const StepSyncs&) = delete;
+    ~StepSyncs() { detail::countstepsyncs(syncmicroseconds() - before_); }
+
+private:
+    std::uint64_t before_;
+};
 
 [[noreturn]] void fail(const fs::path& file, const std::string& what, int e) {
     throw FileError(file.filename().string(), what + ": " + errnotext(e));
@@ -311,9 +329,10 @@ public:
     }
     void datasync() {
         detail::faultpoint(file_);
+        const auto started = clock::now();
         if (detail::syncson() && ::fdatasync(fd_) != 0) fail(file_, "cannot be synced", errno);
         detail::recordop(DiskOp::sync, file_);
-        detail::countsync();
+        detail::countsync(since(started));
     }
     void close() {
         const int fd = fd_;
@@ -337,12 +356,13 @@ void syncfolder(const fs::path& folder) {
     detail::faultpoint(f);
     int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail(f, "the game folder cannot be opened", errno);
+    const auto started = clock::now();
     const int r = detail::syncson() ? ::fsync(fd) : 0;
     const int e = errno;
     ::close(fd);
     if (r != 0) fail(f, "the game folder cannot be synced", e);
     detail::recordop(DiskOp::syncfolder, f);
-    detail::countsync();
+    detail::countsync(since(started));
 }
 
 // Everything the game wrote to the folder's file system made durable at once: one call
@@ -352,12 +372,13 @@ void syncfilesystem(const fs::path& folder) {
     detail::faultpoint(f);
     int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail(f, "the game folder cannot be opened", errno);
+    const auto started = clock::now();
     const int r = detail::syncson() ? ::syncfs(fd) : 0;
     const int e = errno;
     ::close(fd);
     if (r != 0) fail(f, "the game folder cannot be synced", e);
     detail::recordop(DiskOp::syncfs, f);
-    detail::countsync();
+    detail::countsync(since(started));
 }
 
 // Removes the file; one that is not there is already as the step wants it.
@@ -693,7 +714,8 @@ bool replayjournal(const fs::path& folder, JournalState& js) {
 
 // Makes every step the journal holds durable in the files, then empties the journal: at the
 // end of a run it goes (the folder at rest holds the game's own files alone); in the middle
-// of one its header moves to the next epoch and its file is cut back to one chunk of room.
+// of one its header moves to the next epoch and its file is cut back to the bound, the room
+// below it kept for the steps to come.
 void checkpoint(const fs::path& folder, JournalState& js, bool atrest) {
     const fs::path jfile = folder / files::journal;
     if (js.end > headersize || !atrest) syncfilesystem(folder);
@@ -708,7 +730,7 @@ void checkpoint(const fs::path& folder, JournalState& js, bool atrest) {
     Fd fd(jfile, O_WRONLY);
     fd.pwriteall(journalheader(js.epoch + 1), 0);
     fd.datasync();
-    const std::uint64_t room = headersize + journalchunk;
+    const std::uint64_t room = std::max<std::uint64_t>(headersize, journal_bound.load());
     if (js.size > room) {
         fd.truncate(room);
         js.size = room;
@@ -848,6 +870,7 @@ void FileCommit::commit() {
     }
 
     std::lock_guard lock(journals_mutex);
+    StepSyncs timed;
     JournalState& js = journals()[folder_.lexically_normal().string()];
     const fs::path jfile = folder_ / files::journal;
     const auto identity = journalidentity(jfile);
@@ -1039,6 +1062,7 @@ void removefile(const fs::path& file) {
 void recoverfolder(const fs::path& folder) {
     {
         std::lock_guard lock(journals_mutex);
+        StepSyncs timed;
         JournalState& js = journals()[folder.lexically_normal().string()];
         // Whatever a crash, a kill or a full disk cut off is completed, then made durable, and
         // the journal goes: the run starts from the game's own files alone.
@@ -1057,6 +1081,7 @@ void recoverfolder(const fs::path& folder) {
 
 void checkpointfolder(const fs::path& folder) {
     std::lock_guard lock(journals_mutex);
+    StepSyncs timed;
     JournalState& js = journals()[folder.lexically_normal().string()];
     const fs::path jfile = folder / files::journal;
     const auto identity = journalidentity(jfile);

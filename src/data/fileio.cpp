@@ -19,6 +19,8 @@ namespace {
 std::atomic<std::uint64_t> syncs{0};
 std::atomic<std::uint64_t> diskwaits{0};
 std::atomic<std::uint64_t> written{0};
+std::atomic<std::uint64_t> syncwait{0};
+std::atomic<std::uint64_t> longeststep{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
 std::atomic<long> operations{0};
@@ -66,9 +68,15 @@ long operationcount() { return operations.load(); }
 void setsyncs(bool on) { syncing = on; }
 bool syncson() { return syncing.load(); }
 
-void countsync() {
+void countsync(std::uint64_t micros) {
     ++syncs;
     ++diskwaits;
+    syncwait += micros;
+}
+
+void countstepsyncs(std::uint64_t micros) {
+    for (std::uint64_t was = longeststep.load(); micros > was && !longeststep.compare_exchange_weak(was, micros);) {
+    }
 }
 
 void countwritten(std::uint64_t bytes) { written += bytes; }
@@ -318,5 +326,9 @@ std::uint64_t syncedfilecount() { return syncs.load(); }
 std::uint64_t disksynccount() { return diskwaits.load(); }
 
 std::uint64_t byteswritten() { return written.load(); }
+
+std::uint64_t syncmicroseconds() { return syncwait.load(); }
+
+std::uint64_t longeststepsyncmicroseconds() { return longeststep.load(); }
 
 }  // namespace trevalon

@@ -75,7 +75,10 @@ void recordop(DiskOp::Kind kind, const fs::path& file, std::uint64_t offset = 0,
               const fs::path& to = {});
 
 // Counters the file layer keeps (see fileio.hpp).
-void countsync();
+// A sync the journal's steps made, and how long it waited.
+void countsync(std::uint64_t micros = 0);
+// What one step's syncs waited all together.
+void countstepsyncs(std::uint64_t micros);
 void countwritten(std::uint64_t bytes);
 
 }  // namespace trevalon::detail
