@@ -7,7 +7,7 @@
 #include "data/namelists.hpp"
 #include "data/random.hpp"
 #include "data/text.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "season/newgame.hpp"
 
 #include <chrono>
