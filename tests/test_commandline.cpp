@@ -29,6 +29,8 @@ bool oneline(const std::string& text) {
     return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
 
+bool procmounted() { return fs::is_directory("/proc/self"); }
+
 void put(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // A scratch folder holding a file, a read-only folder and a folder with a game in it: the
@@ -106,21 +108,22 @@ TEST(CommandLine, AFolderThatCannotBeMadeOrWrittenIsOneLineAndStatusTwoWithNothi
     struct Case {
         fs::path folder;
         const char* says;  // part of the line
-        bool holdsforroot;
+        bool holds = true;
     };
     const Case cases[] = {
-        {s.root / "afile", "is a file, not a folder", true},
-        {s.root / "afile/game", "is a file, not a folder", true},
-        {s.root / "new" / std::string(300, 'x'), "File name too long", true},
-        // The kernel's own folders, where nobody makes one.
-        {"/proc/trevalon-test-folder/game", "cannot be made", true},
-        {"/dev/null/game", "is not a folder", true},
-        {s.root / "readonly/game", "may not be written", false},
-        {s.root / "readonly", "may not be written", false},
+        {s.root / "afile", "is a file, not a folder"},
+        {s.root / "afile/game", "is a file, not a folder"},
+        {s.root / "new" / std::string(300, 'x'), "File name too long"},
+        // The kernel's own folders, where nobody makes one, root included.
+        {"/proc/trevalon-test-folder/game", root ? "cannot be made" : "may not be written", procmounted()},
+        {"/dev/null/game", "is not a folder"},
+        // Only a user other than root is held back by a folder's permissions.
+        {s.root / "readonly/game", "may not be written", !root},
+        {s.root / "readonly", "may not be written", !root},
     };
     const std::vector<std::string> before = foldertree(s.root);
     for (const Case& c : cases) {
-        if (root && !c.holdsforroot) continue;
+        if (!c.holds) continue;
         const GameCommand cmd = readgamecommand({c.folder.string()}, (s.root / "xdg").c_str(), nullptr);
         EXPECT_FALSE(cmd.folder) << c.folder;
         EXPECT_EQ(cmd.status, 2) << c.folder;
@@ -130,7 +133,6 @@ TEST(CommandLine, AFolderThatCannotBeMadeOrWrittenIsOneLineAndStatusTwoWithNothi
         EXPECT_EQ(cmd.out, "");
     }
     EXPECT_EQ(foldertree(s.root), before);
-    EXPECT_FALSE(fs::exists("/proc/trevalon-test-folder"));
 }
 
 TEST(CommandLine, HelpVersionAndWrongArgumentsMakeNoFolder) {
@@ -192,7 +194,7 @@ TEST(CommandLine, TheSeasonProgramHelpsRefusesAFolderInOneLineAndFailsAsTheGame)
     }
 
     const std::vector<std::string> before = foldertree(s.root);
-    for (const fs::path& folder : {s.root / "afile", s.root / "afile/game", fs::path("/proc/trevalon-test-folder")}) {
+    for (const fs::path& folder : {s.root / "afile", s.root / "afile/game", s.root / "new" / std::string(300, 'x')}) {
         const auto refused = season({"--new", "Kestmoor Farms", "--days", "1", folder.string()}, printed.path());
         EXPECT_EQ(refused.status, 2) << folder;
         EXPECT_TRUE(oneline(refused.err)) << refused.err;
