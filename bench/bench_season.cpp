@@ -6,7 +6,7 @@
 #include "data/fileiohooks.hpp"
 #include "data/namelists.hpp"
 #include "data/statefiles.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "scratchfolder.hpp"
 #include "season/newgame.hpp"
 

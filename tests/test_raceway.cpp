@@ -3,8 +3,8 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
+#include "play/playday.hpp"
 #include "raceday/chartfiles.hpp"
-#include "raceday/playday.hpp"
 #include "racewayfixture.hpp"
 #include "season/racecodes.hpp"
 

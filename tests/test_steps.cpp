@@ -5,7 +5,7 @@
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/fileiohooks.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "raceday/raceway.hpp"
 #include "seasonplay.hpp"
 
