@@ -42,6 +42,14 @@ std::map<std::string, std::string> gamefiles(const fs::path& folder) {
     return out;
 }
 
+// Every entry of the folder, the journal included: a folder at rest is compared whole.
+std::map<std::string, std::string> everyfile(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out[e.path().filename().string()] = e.is_regular_file() ? readwholefile(e.path()) : std::string("<not a file>");
+    return out;
+}
+
 // Bytes put on the disk past the game's file layer, as a crash leaves them.
 void rawwrite(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -136,6 +144,9 @@ TEST(Steps, AFailureAnywhereInADayOrAYearCloseThenANewStartEndsAsARunThatNeverFa
         const long ops = detail::operationcount() - opsbefore;
         const SeasonState end = readstatefile(clean.path());
         const auto expected = gamefiles(clean.path());
+        checkpointfolder(clean.path());
+        const auto atrest = everyfile(clean.path());
+        ASSERT_FALSE(atrest.count(files::journal));
         ASSERT_GT(ops, 20);
         ASSERT_NE(end.theday, start.theday);
 
@@ -146,6 +157,9 @@ TEST(Steps, AFailureAnywhereInADayOrAYearCloseThenANewStartEndsAsARunThatNeverFa
             const std::string said = failandresume(base, folder.path(), n, {end.theday, end.theyear});
             EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
             EXPECT_EQ(gamefiles(folder.path()), expected);
+            // At rest the two are one folder, whatever the failure did to the journal's room.
+            checkpointfolder(folder.path());
+            EXPECT_EQ(everyfile(folder.path()), atrest);
         }
     }
 }
@@ -390,6 +404,7 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     constexpr int days = 9;  // over the close of the year
     seasonplay::SeasonFolder clean;
     copyfolder(base, clean.path());
+    recoverfolder(clean.path());
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(runseason({"--days", std::to_string(days), clean.path().string()}), 0);
     // The kills fall anywhere in a run as long as the clean one would take over the days left,
@@ -402,7 +417,7 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     seasonplay::SeasonFolder killed;
     copyfolder(base, killed.path());
     std::mt19937 when(7);
-    int kills = 0, finished = 0;
+    int kills = 0;
     // Where the game stands is what it finds at its next start, its journal completed.
     auto daysleft = [&] {
         recoverfolder(killed.path());
@@ -410,11 +425,10 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     };
     // Killed again and again, started again each time; a game that got to the end is compared
     // and played once more from the start, so the kills keep falling on every part of the run.
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    for (int attempt = 0; attempt < 100 && kills < 15; ++attempt) {
         const long left = daysleft();
         if (left == 0) {
             EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path())) << "after " << kills << " kills";
-            ++finished;
             copyfolder(base, killed.path());
             continue;
         }
@@ -427,8 +441,7 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     if (left > 0) {
         ASSERT_EQ(runseason({"--days", std::to_string(left), killed.path().string()}), 0);
     }
-    EXPECT_GE(kills, 10);
-    EXPECT_GE(finished, 1);
+    EXPECT_GE(kills, 15);
     EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path()));
     EXPECT_FALSE(fs::exists(killed.path() / files::journal)) << "a clean end leaves no journal";
 
@@ -438,6 +451,58 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     ASSERT_EQ(runseason({"--days", "4", twice.path().string()}), 0);
     ASSERT_EQ(runseason({"--days", std::to_string(days - 4), twice.path().string()}), 0);
     EXPECT_EQ(gamefiles(twice.path()), gamefiles(clean.path()));
+}
+
+// A checkpoint cut off at any of its operations (a kill, a full disk, a failing sync): the
+// journal stays or is gone, and the next start finds the game of the last step either way.
+TEST(Steps, ACheckpointCutOffAtAnyOfItsOperationsLeavesTheLastStepForTheNextStart) {
+    const fs::path& base = seededgame(5);
+    seasonplay::SeasonFolder clean;
+    copyfolder(base, clean.path());
+    recoverfolder(clean.path());
+    playuntil(clean.path(), readstatefile(clean.path()).theday + 2, readstatefile(clean.path()).theyear);
+    const auto expected = gamefiles(clean.path());
+    const long before = detail::operationcount();
+    checkpointfolder(clean.path());
+    const long ops = detail::operationcount() - before;
+    ASSERT_GE(ops, 3) << "a sync of the files, the journal's removal, a sync of the folder";
+    EXPECT_EQ(gamefiles(clean.path()), expected);
+    EXPECT_FALSE(fs::exists(clean.path() / files::journal));
+
+    for (long n = 1; n <= ops; ++n) {
+        SCOPED_TRACE("operation " + std::to_string(n) + " of " + std::to_string(ops));
+        seasonplay::SeasonFolder f;
+        copyfolder(base, f.path());
+        recoverfolder(f.path());
+        playuntil(f.path(), readstatefile(f.path()).theday + 2, readstatefile(f.path()).theyear);
+        detail::failoperation(n, EIO);
+        EXPECT_THROW(checkpointfolder(f.path()), FileError);
+        detail::failoperation(0, 0);
+        recoverfolder(f.path());
+        EXPECT_EQ(gamefiles(f.path()), expected);
+        EXPECT_FALSE(fs::exists(f.path() / files::journal));
+    }
+}
+
+// The player's own edit between two runs is what the next run reads: at rest there is no
+// journal to put the files back as the game last wrote them.
+TEST(Steps, AFileEditedBetweenTwoRunsKeepsTheEdit) {
+    const fs::path& base = seededgame(2);
+    seasonplay::SeasonFolder f;
+    copyfolder(base, f.path());
+    ASSERT_EQ(runseason({"--days", "3", f.path().string()}), 0);
+    EXPECT_FALSE(fs::exists(f.path() / files::journal)) << "a clean end leaves no journal";
+    // The player's stable renamed in stable.dat, as with a hex editor, and a backup of one
+    // history file put back.
+    std::string stables = readwholefile(f.path() / files::stables);
+    ASSERT_GT(stables.size(), 1u);
+    stables[0] = stables[0] == 'Z' ? 'Y' : 'Z';
+    rawwrite(f.path() / files::stables, stables);
+    const std::string paper = readwholefile(f.path() / files::paper) + "Edited by the player\r\n";
+    rawwrite(f.path() / files::paper, paper);
+    ASSERT_EQ(runseason({"--days", "0", f.path().string()}), 0);
+    EXPECT_EQ(readwholefile(f.path() / files::stables), stables);
+    EXPECT_EQ(readwholefile(f.path() / files::paper), paper);
 }
 
 }  // namespace

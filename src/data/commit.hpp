@@ -93,7 +93,7 @@ void checkpointfolder(const fs::path& folder);
 // In a long run the journal is checkpointed once its records pass this size, and its file
 // cut back to it; its room is laid out a chunk at a time, never past the bound
 // but for the one record that crosses it.
-inline constexpr std::uint64_t journalcap = 4ull << 20;
+inline constexpr std::uint64_t journalcap = 16ull << 20;
 inline constexpr std::uint64_t journalchunk = 1ull << 20;
 
 }  // namespace trevalon
