@@ -249,9 +249,12 @@ TEST(OwnersCardWindow, TakesThePlaceOfTheStableWindowAndSavesItsSettings) {
     EXPECT_TRUE(c->chkStableHorse->isChecked());
     EXPECT_FALSE(c->chklasix->isChecked());
 
-    // One button of the six at a time.
-    c->Option1[4]->setChecked(true);
+    // One button of the six at a time, and a click on the ticked one keeps it ticked.
+    QTest::mouseClick(c->Option1[4], Qt::LeftButton);
+    EXPECT_TRUE(c->Option1[4]->isChecked());
     EXPECT_FALSE(c->Option1[2]->isChecked());
+    QTest::mouseClick(c->Option1[4], Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(c->Option1[static_cast<std::size_t>(i)]->isChecked(), i == 4) << i;
     c->chkspeed->setChecked(true);
     c->Exit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
