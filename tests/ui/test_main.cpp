@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include "overcheck.hpp"
 #include <gtest/gtest.h>
 
 using namespace trevalon;
@@ -226,7 +228,7 @@ TEST(MainWindow, AWatchedRaceRunsOnTheOvalWithEveryControlWaiting) {
     // The horse card of that post's horse opens over the raceway.
     ui::Horsehistory* card = ui::Horsehistory::current(r.ctx);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->parentWidget(), &m);
+    EXPECT_TRUE(trevalon::testing::standsalone(card));
     EXPECT_EQ(card->card().foundindex, m.raceway().raceentries[3]);
     EXPECT_EQ(card->Label1->text().toStdString(), "Runner 14");
     card->close();
