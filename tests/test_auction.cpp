@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace trevalon;
@@ -117,6 +118,51 @@ TEST(AuctionPrices, TheBidderSearchLowersThePriceUntilADrawnStableIsRichEnough) 
     ScriptedRng beyond({at(5, 2, 100)});
     EXPECT_EQ(openingbidder(price, few, 4, beyond), 0);
     EXPECT_EQ(price, 1);
+}
+
+// The game's own generator goes through the search exactly as the rule reads: each try lowers
+// the price by 1 and draws a stable by uniform(2, 100), and the first one with more than ten
+// times the price bids. A few rich stables among poor ones make long searches.
+TEST(AuctionPrices, TheGamesGeneratorSearchesTryByTryAsTheRuleReads) {
+    std::vector<std::int64_t> cash(101, 0);
+    cash[2] = 400001;   // bids below 40,001
+    cash[57] = 700000;  // below 70,000
+    cash[100] = 900000; // below 90,000
+    cash[44] = -5;
+    for (std::uint64_t seed : {1u, 7u, 2024u, 99991u}) {
+        SCOPED_TRACE(seed);
+        for (std::int64_t start : {std::int64_t{100000}, std::int64_t{9000000}}) {
+            Rng game(seed);
+            std::int64_t price = start;
+            const int bidder = openingbidder(price, cash, 100, game);
+
+            Rng rule(seed);
+            std::int64_t expected = start;
+            int expectedbidder = 0;
+            while (expected > 1 && !expectedbidder) {
+                --expected;
+                const int s = rule.uniform(2, 100);
+                if (cash[static_cast<std::size_t>(s)] > 10 * expected) expectedbidder = s;
+            }
+            ASSERT_NE(expectedbidder, 0);
+            EXPECT_EQ(bidder, expectedbidder);
+            EXPECT_EQ(price, expected);
+            EXPECT_EQ(game.draw(), rule.draw()) << "the search made as many draws as the rule";
+        }
+    }
+    // The ends of the draw: 0 names stable 2, the last draw below 1 stable 100.
+    std::vector<std::int64_t> ends(101, 0);
+    ends[100] = 1000;
+    std::int64_t price = 50;
+    ScriptedRng edge({0.0, std::nextafter(1.0, 0.0)});
+    EXPECT_EQ(openingbidder(price, ends, 100, edge), 100);
+    EXPECT_EQ(price, 48);
+    ends[100] = 0;
+    ends[2] = 1000;
+    price = 50;
+    ScriptedRng low({std::nextafter(1.0 / 99, 0.0)});
+    EXPECT_EQ(openingbidder(price, ends, 100, low), 2);
+    EXPECT_EQ(price, 49);
 }
 
 TEST(AuctionPrices, ABrokeWorldLeavesTheLotWithoutBidderAtOneDollarInBoundedTime) {
