@@ -7,6 +7,7 @@
 #include "data/fileiohooks.hpp"
 #include "play/playday.hpp"
 #include "raceday/raceway.hpp"
+#include "programrun.hpp"
 #include "seasonplay.hpp"
 
 #include <gtest/gtest.h>
@@ -503,6 +504,23 @@ TEST(Steps, AFileEditedBetweenTwoRunsKeepsTheEdit) {
     ASSERT_EQ(runseason({"--days", "0", f.path().string()}), 0);
     EXPECT_EQ(readwholefile(f.path() / files::stables), stables);
     EXPECT_EQ(readwholefile(f.path() / files::paper), paper);
+}
+
+// A seeded game that lost its generator's file goes on unseeded, and says so.
+TEST(Steps, ASeededGameWithoutItsGeneratorSaysItGoesOnUnseeded) {
+    const fs::path& base = seededgame(2);
+    seasonplay::SeasonFolder f;
+    copyfolder(base, f.path());
+    recoverfolder(f.path());
+    fs::remove(f.path() / files::generator);
+    seasonplay::SeasonFolder scratch;
+    trevalon::testing::ProgramStart start;
+    start.program = TREVALON_SEASON_PROGRAM;
+    start.args = {"--days", "1", f.path().string()};
+    const auto run = trevalon::testing::runprogram(start, scratch.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("trevalon.rng is missing: the game goes on unseeded"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(f.path() / files::generator)) << "an unseeded game keeps no generator";
 }
 
 }  // namespace
