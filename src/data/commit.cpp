@@ -221,6 +221,22 @@ std::string entryname(const fs::path& folder, const std::string& key) {
 
 // ---- Writing to the disk ------------------------------------------------------------------
 
+// Up to `count` bytes from `offset` (fewer at the file's end).
+void readat(int fd, const fs::path& file, std::string& out, std::uint64_t offset, std::size_t count) {
+    out.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        ssize_t n = ::pread(fd, out.data() + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(file, "cannot be read", errno);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+}
+
 // Zeros to lay out the journal's room from, a block many times over in one call.
 constexpr std::size_t zeroblock = 64 * 1024;
 const char zeros[zeroblock] = {};
@@ -301,20 +317,7 @@ public:
             detail::countwritten(static_cast<std::uint64_t>(w));
         }
     }
-    void preadall(std::string& out, std::uint64_t offset, std::size_t count) {
-        out.resize(count);
-        std::size_t got = 0;
-        while (got < count) {
-            ssize_t n = ::pread(fd_, out.data() + got, count - got, static_cast<off_t>(offset + got));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw FileError(file_.filename().string(), "cannot be read: " + errnotext(errno));
-            }
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        out.resize(got);
-    }
+    void preadall(std::string& out, std::uint64_t offset, std::size_t count) const { readat(fd_, file_, out, offset, count); }
     void truncate(std::uint64_t size) {
         detail::faultpoint(file_);
         detail::recordop(DiskOp::truncate, file_, size);
@@ -351,35 +354,24 @@ private:
 
 fs::path folderof(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
 
-void syncfolder(const fs::path& folder) {
+// The folder's own entries made durable (its files' names), or with `wholefs` everything the
+// game wrote to the folder's file system at once: one call however many files the steps
+// since the last checkpoint touched.
+void syncfolder(const fs::path& folder, bool wholefs = false) {
     const fs::path f = folderof(folder);
     detail::faultpoint(f);
     int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail(f, "the game folder cannot be opened", errno);
     const auto started = clock::now();
-    const int r = detail::syncson() ? ::fsync(fd) : 0;
+    const int r = !detail::syncson() ? 0 : wholefs ? ::syncfs(fd) : ::fsync(fd);
     const int e = errno;
     ::close(fd);
     if (r != 0) fail(f, "the game folder cannot be synced", e);
-    detail::recordop(DiskOp::syncfolder, f);
+    detail::recordop(wholefs ? DiskOp::syncfs : DiskOp::syncfolder, f);
     detail::countsync(since(started));
 }
 
-// Everything the game wrote to the folder's file system made durable at once: one call
-// however many files the steps since the last checkpoint touched.
-void syncfilesystem(const fs::path& folder) {
-    const fs::path f = folderof(folder);
-    detail::faultpoint(f);
-    int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) fail(f, "the game folder cannot be opened", errno);
-    const auto started = clock::now();
-    const int r = detail::syncson() ? ::syncfs(fd) : 0;
-    const int e = errno;
-    ::close(fd);
-    if (r != 0) fail(f, "the game folder cannot be synced", e);
-    detail::recordop(DiskOp::syncfs, f);
-    detail::countsync(since(started));
-}
+void syncfilesystem(const fs::path& folder) { syncfolder(folder, true); }
 
 // Removes the file; one that is not there is already as the step wants it.
 void unlinkfile(const fs::path& file) {
@@ -537,20 +529,7 @@ public:
     }
 
 private:
-    void read(std::string& out, std::uint64_t offset, std::size_t count) {
-        out.resize(count);
-        std::size_t got = 0;
-        while (got < count) {
-            ssize_t n = ::pread(fd_, out.data() + got, count - got, static_cast<off_t>(offset + got));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                fail(file_, "cannot be read", errno);
-            }
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        out.resize(got);
-    }
+    void read(std::string& out, std::uint64_t offset, std::size_t count) const { readat(fd_, file_, out, offset, count); }
     fs::path file_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
