@@ -1,7 +1,9 @@
 // The game program started as a player starts it, from a folder of its own: it plays in its
 // game folder and leaves the folder it was started from as it found it.
+#include "data/commit.hpp"
 #include "data/namelists.hpp"
 #include "programrun.hpp"
+#include "seasonplay.hpp"
 #include "scratchfolder.hpp"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,51 @@ TEST(GameProgram, HelpAndARefusedFolderNeedNoScreenAndWriteNothing) {
     program.args = {"--windowed"};
     EXPECT_EQ(trevalon::testing::runprogram(program, printed.path()).status, 2);
     EXPECT_EQ(foldertree(scratch.path()), std::vector<std::string>({"start", "start/notafolder"}));
+}
+
+// A game cut off in the middle of its run leaves its journal; the next start of the game
+// completes it before the hub reads a file and takes it away, so the folder is at rest again.
+TEST(GameProgram, AStartCompletesTheJournalACrashLeftAndTakesItAway) {
+    seasonplay::SeasonFolder game;
+    {
+        trevalon::Rng rng;
+        trevalon::startgenerator(game.path(), 19, rng);
+        seasonplay::newgame(game.path(), rng);
+        const trevalon::RaceSeeder seeder = trevalon::startgenerator(game.path(), std::nullopt, rng);
+        for (int d = 0; d < 2; ++d) trevalon::playnextday(game.path(), rng, seeder);
+        trevalon::FileCommit::keepgenerator(nullptr);
+    }
+    ASSERT_TRUE(fs::exists(game.path() / trevalon::files::journal));
+    seasonplay::SeasonFolder recovered;
+    for (const auto& e : fs::directory_iterator(game.path())) fs::copy_file(e.path(), recovered.path() / e.path().filename());
+    trevalon::recoverfolder(recovered.path());
+
+    ScratchFolder start("trevalon-program-start");
+    ProgramStart program;
+    program.program = TREVALON_GAME_PROGRAM;
+    program.args = {game.path().string()};
+    program.cwd = start.path();
+    const pid_t pid = trevalon::testing::startprogram(program);
+    const auto giveup = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int waitstatus = 0;
+    bool ended = false;
+    while (fs::exists(game.path() / trevalon::files::journal) && std::chrono::steady_clock::now() < giveup &&
+           !(ended = ::waitpid(pid, &waitstatus, WNOHANG) == pid))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Given time to open the hub, which writes nothing on a day whose jobs are done.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &waitstatus, 0);
+    }
+    EXPECT_FALSE(ended) << "the game ended with status " << trevalon::testing::endstatus(waitstatus);
+    EXPECT_FALSE(fs::exists(game.path() / trevalon::files::journal));
+    std::map<std::string, std::string> now, expected;
+    for (const auto& e : fs::directory_iterator(game.path())) now[e.path().filename().string()] = trevalon::testing::filetext(e.path());
+    for (const auto& e : fs::directory_iterator(recovered.path()))
+        expected[e.path().filename().string()] = trevalon::testing::filetext(e.path());
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(foldertree(start.path()), std::vector<std::string>{});
 }
 
 }  // namespace
