@@ -136,7 +136,9 @@ TEST(HostileJournal, AJournalCutAtAnyByteRecoversToAWholeStep) {
             EXPECT_EQ(paper, "Trevalon Raceway News!\r\nDay 1\r\nDay 2\r\n");
             EXPECT_EQ(getfile(f / "horse.dat"), horses);
         }
-        if (cut >= firstend) EXPECT_EQ(getfile(f / "treva.ddd"), " 1 \r\n");
+        if (cut >= firstend) {
+            EXPECT_EQ(getfile(f / "treva.ddd"), " 1 \r\n");
+        }
     }
     // A header damaged anywhere, or another epoch's records under it: nothing applied.
     for (std::size_t at = 0; at < 20; ++at) {
