@@ -49,33 +49,40 @@ bool makeretiredroom(std::vector<HorseRecord>& retired, int& count, std::vector<
     return true;
 }
 
-std::vector<fs::path> leftoverhistoryfiles(const fs::path& folder, const std::vector<LeftRetired>& left,
-                                           const std::vector<HorseRecord>& horses, int numhorses,
-                                           const std::vector<HorseRecord>& retired, int count) {
+std::vector<fs::path> unbornehistoryfiles(const fs::path& folder, const std::vector<std::string>& gone,
+                                          const std::vector<HorseRecord>& horses, int numhorses,
+                                          const std::vector<HorseRecord>& retired, int count) {
     std::vector<fs::path> out;
-    if (left.empty()) return out;
+    if (gone.empty()) return out;
     std::unordered_set<std::string> borne;
     for (int i = 1; i <= numhorses && static_cast<std::size_t>(i) < horses.size(); ++i)
         borne.insert(padded(horses[static_cast<std::size_t>(i)].name, namewidth));
     for (int r = 1; r <= count && static_cast<std::size_t>(r) < retired.size(); ++r)
         borne.insert(padded(retired[static_cast<std::size_t>(r)].name, namewidth));
     std::unordered_set<std::string> done;
-    for (const LeftRetired& l : left) {
-        const std::string name = padded(l.horse.name, namewidth);
+    for (const std::string& goneName : gone) {
+        const std::string name = padded(goneName, namewidth);
         if (borne.count(name) || !done.insert(name).second || !namesafile(name)) continue;
         for (const char* stem : {"hse", "pre"}) {
             const std::string file = stem + name + ".ddd";
             std::error_code ec;
             const fs::file_status st = fs::status(folder / file, ec);
             if (st.type() == fs::file_type::not_found) continue;
-            if (ec && st.type() == fs::file_type::none)
-                throw FileError(file, "cannot be looked at: " + ec.message());
+            if (ec && st.type() == fs::file_type::none) throw FileError(file, "cannot be looked at: " + ec.message());
             if (st.type() != fs::file_type::regular)
-                throw FileError(file, "is not a file, so the history of the horse that leaves retired.dat cannot be removed");
+                throw FileError(file, "is not a file, so the history of a horse gone from the game cannot be removed");
             out.push_back(folder / file);
         }
     }
     return out;
+}
+
+std::vector<fs::path> leftoverhistoryfiles(const fs::path& folder, const std::vector<LeftRetired>& left,
+                                           const std::vector<HorseRecord>& horses, int numhorses,
+                                           const std::vector<HorseRecord>& retired, int count) {
+    std::vector<std::string> gone;
+    for (const LeftRetired& l : left) gone.push_back(l.horse.name);
+    return unbornehistoryfiles(folder, gone, horses, numhorses, retired, count);
 }
 
 }  // namespace trevalon

@@ -12,6 +12,7 @@
 #include "data/records.hpp"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace trevalon {
@@ -34,11 +35,16 @@ struct LeftRetired {
 // is room already and nothing changes.
 bool makeretiredroom(std::vector<HorseRecord>& retired, int& count, std::vector<LeftRetired>& left);
 
-// The history files ("hse" and "pre" + the 20-character name + ".ddd") of the horses that
-// left that stand in the folder and that no horse still bears: no record 1..numhorses of
-// `horses` (free slots included) nor 1..count of `retired`, as the step leaves them, holds
-// the name. A name that cannot name a file has none. Something other than a file standing
-// under such a name is a FileError naming it, before anything is removed.
+// The history files ("hse" and "pre" + the 20-character name + ".ddd") of horses gone from
+// the game that stand in the folder and that no horse still bears: no record 1..numhorses of
+// `horses` (free slots included) nor 1..count of `retired`, as the step leaves them, holds the
+// name. A name that cannot name a file has none. Something other than a file standing under
+// such a name is a FileError naming it, before anything is removed.
+std::vector<std::filesystem::path> unbornehistoryfiles(const std::filesystem::path& folder,
+                                                       const std::vector<std::string>& gone,
+                                                       const std::vector<HorseRecord>& horses, int numhorses,
+                                                       const std::vector<HorseRecord>& retired, int count);
+// The same for the horses that left retired.dat.
 std::vector<std::filesystem::path> leftoverhistoryfiles(const std::filesystem::path& folder,
                                                         const std::vector<LeftRetired>& left,
                                                         const std::vector<HorseRecord>& horses, int numhorses,
