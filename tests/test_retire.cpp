@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace trevalon;
 using trevalon::testing::StableFolder;
@@ -256,4 +257,67 @@ TEST(Retire, AFullRetiredFileWhoseLeavingHistoryIsNoFileIsAnErrorAndNothingIsWri
     EXPECT_EQ(f.snapshot(), before);
     EXPECT_TRUE(fs::is_directory(f / file));
     EXPECT_TRUE(d.messages.empty());
+}
+
+TEST(Retire, ADamagedFullRetiredFileRemovesNothingButTheLeavingHorsesOwn) {
+    const std::string seven = padded("Dead Seven", 20), three = padded("Dead Three", 20);
+    struct Case {
+        const char* what;
+        std::function<void(const StableFolder&)> spoil;
+        const char* error;  // the file named, or nullptr for a retirement that goes through or is refused
+        bool retires;
+    };
+    const std::vector<Case> cases = {
+        {"treva.ddd counts more than retired.dat holds",
+         [](const StableFolder& f) {
+             const std::string bytes = f.read(files::retired);
+             f.write(files::retired, bytes.substr(0, bytes.size() - HorseRecord::length));
+         },
+         files::retired, false},
+        {"dead flags neither 0 nor 1 are no deaths",
+         [](const StableFolder& f) {
+             auto rs = loadrecords<HorseRecord>(f / files::retired, maxretired);
+             rs[3].dead = 7;
+             rs[7].dead = -1;
+             saverecords(f / files::retired, rs, maxretired);
+         },
+         nullptr, false},
+        {"the leaving horse's history is missing",
+         [&](const StableFolder& f) { fs::remove(f / ("hse" + seven + ".ddd")); }, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StableFolder f;
+        fullretired(f);
+        f.write("hse" + padded("Stranger", 20) + ".ddd", padded("Stranger", 20) + "\r\n");
+        c.spoil(f);
+        const auto before = f.snapshot();
+        YourStable ys = picked(f, 0);
+        RecordingDialogs d;
+        bool retired = false;
+        try {
+            retired = retirehorse(ys, d);
+            EXPECT_EQ(c.error, nullptr) << "no error";
+        } catch (const FileError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_EQ(e.file(), c.error);
+        }
+        EXPECT_EQ(retired, c.retires);
+        if (!retired) {
+            EXPECT_EQ(f.snapshot(), before);
+            if (!c.error) {
+                EXPECT_EQ(d.messages, std::vector<std::string>{retiredfullmessage});
+            }
+            continue;
+        }
+        // Only the step's own files changed, and of the others only the leaving horse's went.
+        auto after = f.snapshot();
+        for (const char* changed : {files::retired, files::horses}) EXPECT_NE(after[changed], before.at(changed)) << changed;
+        for (const char* changed : {files::retired, files::horses, files::stables}) after.erase(changed);
+        auto expected = before;
+        for (const char* changed : {files::retired, files::horses, files::stables}) expected.erase(changed);
+        expected.erase("pre" + seven + ".ddd");
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(f.exists("hse" + three + ".ddd"));
+    }
 }
