@@ -2,8 +2,11 @@
 // long past the season in which retired.dat fills, the world keeps renewing. Old horses
 // retire every year, the auction refills their slots, the stables stay full and young, and
 // the folder stops growing once the retired file is full.
+#include "records/careerleaders.hpp"
+#include "records/horselists.hpp"
 #include "seasonplay.hpp"
 #include "stable/auction.hpp"
+#include "stable/breeding.hpp"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,16 @@ TEST_P(SeasonForty, FortySeasonsFromANewGameKeepTheWorldFullYoungAndBusy) {
             if (closed == 40) after40 = tally(folder);
         }
     }
+    // Every file still reads, and the windows over the retired horses load the full file.
+    const auto faults = seasonplay::readeveryfile(folder);
+    EXPECT_TRUE(faults.empty()) << seasonplay::joined(faults);
+    EXPECT_EQ(readretiredcount(folder), maxretired);
+    EXPECT_EQ(loadretiredlist(folder).horses.size(), static_cast<std::size_t>(maxretired) + 1);
+    Breeding barn;
+    loadbreeding(barn, folder);
+    EXPECT_EQ(barn.R, maxretired);
+    loadcareerleaders(folder);
+
     auto figures = [](const auto& v) {
         std::string s;
         for (const auto& x : v) s += " " + std::to_string(x);
