@@ -25,6 +25,17 @@ YourStable picked(const StableFolder& f, int row) {
     return ys;
 }
 
+// Retiring the stable window's first horse, which a full retired file of living horses
+// refuses with its message and not a byte written.
+void expectrefused(const StableFolder& f) {
+    const auto before = f.snapshot();
+    YourStable ys = picked(f, 0);
+    RecordingDialogs d;
+    EXPECT_FALSE(retirehorse(ys, d));
+    EXPECT_EQ(d.messages, std::vector<std::string>{retiredfullmessage});
+    EXPECT_EQ(f.snapshot(), before);
+}
+
 }  // namespace
 
 TEST(Retire, CopiesTheHorseVacatesItsSlotAndTakesItOutOfItsRace) {
@@ -114,12 +125,7 @@ TEST(Retire, RetiresTheRecordOfThePickedRowWhenTwoHorsesShareAName) {
 TEST(Retire, AFullRetiredFileIsRefusedAndNothingIsWritten) {
     StableFolder f;
     f.retired(std::vector<HorseRecord>(2000, trevalon::testing::horse(1, "Old", 2)));
-    const auto before = f.snapshot();
-    YourStable ys = picked(f, 0);
-    RecordingDialogs d;
-    EXPECT_FALSE(retirehorse(ys, d));
-    EXPECT_EQ(d.messages, std::vector<std::string>{retiredfullmessage});
-    EXPECT_EQ(f.snapshot(), before);
+    expectrefused(f);
 }
 
 TEST(Retire, NeedsTheLabelShownAfterAPick) {
@@ -231,12 +237,7 @@ TEST(Retire, AFullRetiredFileMakesRoomByItsLeastRememberedDeadHorse) {
     EXPECT_FALSE(f.exists("hse" + padded("Dead Three", 20) + ".ddd"));
     EXPECT_EQ(f.read(files::retiredcount), " 2000 \r\n");
     f.edithorses([](std::vector<HorseRecord>& hs) { hs[4] = trevalon::testing::horse(4, "Fresh Four", 1); });
-    const auto before = f.snapshot();
-    YourStable fourth = picked(f, 0);
-    RecordingDialogs refused;
-    EXPECT_FALSE(retirehorse(fourth, refused));
-    EXPECT_EQ(refused.messages, std::vector<std::string>{retiredfullmessage});
-    EXPECT_EQ(f.snapshot(), before);
+    expectrefused(f);
 }
 
 TEST(Retire, AFullRetiredFileWhoseLeavingHistoryIsNoFileIsAnErrorAndNothingIsWritten) {
