@@ -267,14 +267,16 @@ TEST(Retire, ADamagedFullRetiredFileRemovesNothingButTheLeavingHorsesOwn) {
         std::function<void(const StableFolder&)> spoil;
         const char* error;  // the file named, or nullptr for a retirement that goes through or is refused
         bool retires;
+        std::vector<std::string> gone;  // the files the retirement removes
     };
+    const std::string preseven = "pre" + seven + ".ddd";
     const std::vector<Case> cases = {
         {"treva.ddd counts more than retired.dat holds",
          [](const StableFolder& f) {
              const std::string bytes = f.read(files::retired);
              f.write(files::retired, bytes.substr(0, bytes.size() - HorseRecord::length));
          },
-         files::retired, false},
+         files::retired, false, {}},
         {"dead flags neither 0 nor 1 are no deaths",
          [](const StableFolder& f) {
              auto rs = loadrecords<HorseRecord>(f / files::retired, maxretired);
@@ -282,9 +284,16 @@ TEST(Retire, ADamagedFullRetiredFileRemovesNothingButTheLeavingHorsesOwn) {
              rs[7].dead = -1;
              saverecords(f / files::retired, rs, maxretired);
          },
-         nullptr, false},
+         nullptr, false, {}},
         {"the leaving horse's history is missing",
-         [&](const StableFolder& f) { fs::remove(f / ("hse" + seven + ".ddd")); }, nullptr, true},
+         [&](const StableFolder& f) { fs::remove(f / ("hse" + seven + ".ddd")); }, nullptr, true, {preseven}},
+        {"a leaving horse's name that would reach out of the folder names no file of it",
+         [](const StableFolder& f) {
+             auto rs = loadrecords<HorseRecord>(f / files::retired, maxretired);
+             rs[7].name = padded("/../" + trimmed(rs[1].name), 20);
+             saverecords(f / files::retired, rs, maxretired);
+         },
+         nullptr, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,7 +326,7 @@ TEST(Retire, ADamagedFullRetiredFileRemovesNothingButTheLeavingHorsesOwn) {
         for (const char* changed : {files::retired, files::horses, files::stables}) after.erase(changed);
         auto expected = before;
         for (const char* changed : {files::retired, files::horses, files::stables}) expected.erase(changed);
-        expected.erase("pre" + seven + ".ddd");
+        for (const std::string& file : c.gone) expected.erase(file);
         EXPECT_EQ(after, expected);
         EXPECT_TRUE(f.exists("hse" + three + ".ddd"));
     }
