@@ -6,7 +6,7 @@
 #include "data/gamefiles.hpp"
 #include "data/random.hpp"
 #include "data/statefiles.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "seasonplay.hpp"
 #include "stable/auction.hpp"
 

@@ -6,7 +6,7 @@
 #include "data/commit.hpp"
 #include "data/fileio.hpp"
 #include "data/namelists.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "scratchfolder.hpp"
 #include "season/newgame.hpp"
 

@@ -3,7 +3,7 @@
 #include "data/commit.hpp"
 #include "data/fileio.hpp"
 #include "data/random.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "fuzzcommon.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,9 +1,10 @@
 // The journal trevalon.jnl, as every start of the game and of the season program recovers it.
 // Half the inputs are the journal's bytes as they come; the other half are step bodies that
 // the target frames as the game does (header, magic, epoch, sequence, length, checksum), so
-// the fuzzer reaches the entries themselves and not only the checksums. Recovery must refuse
-// (FileError) or leave a folder that a second recovery leaves as it is, with nothing written
-// outside the folder; a step committed on top must then publish.
+// the fuzzer reaches the entries themselves and not only the checksums. Recovery, which reads
+// the journal a record at a time, must refuse (FileError) or leave a folder without its
+// journal that a second recovery leaves as it is, with nothing written outside the folder; a
+// step committed on top must then publish, and a checkpoint take its journal away again.
 #include "data/commit.hpp"
 #include "data/fileio.hpp"
 #include "data/fileiohooks.hpp"
@@ -54,17 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::reads([&] { recoverfolder(f); })) return 0;
     fuzz::check(std::distance(fs::directory_iterator(parent), fs::directory_iterator()) == siblings,
                 "the recovery wrote beside the game folder");
+    fuzz::check(!fs::exists(f / files::journal), "a recovered folder kept its journal");
     const auto once = snapshot(f);
     fuzz::check(fuzz::reads([&] { recoverfolder(f); }), "a recovered folder does not recover again");
     fuzz::check(snapshot(f) == once, "a second recovery changed the folder");
-    // Laying out the journal's room costs megabytes, so only some inputs go on to a step.
+    // Laying out the journal's room costs a megabyte, so only some inputs go on to a step.
     if (!(in.pick & 0x40)) return 0;
     fuzz::check(fuzz::reads([&] {
                     FileCommit step(f);
                     appendtofile(f / "paper.out", "\r\nFuzzed news\r\n");
                     writefileatomic(f / "treva.ddd", " 0 \r\n");
                     step.commit();
+                    checkpointfolder(f);
                 }),
                 "a step on a recovered folder did not publish");
+    fuzz::check(!fs::exists(f / files::journal), "a checkpoint kept the journal");
     return 0;
 }

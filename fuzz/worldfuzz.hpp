@@ -13,8 +13,8 @@
 #include "data/random.hpp"
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
+#include "play/playday.hpp"
 #include "raceday/chartfiles.hpp"
-#include "raceday/playday.hpp"
 #include "season/newgame.hpp"
 #include "fuzzcommon.hpp"
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace trevalon;
@@ -117,6 +118,51 @@ TEST(AuctionPrices, TheBidderSearchLowersThePriceUntilADrawnStableIsRichEnough) 
     ScriptedRng beyond({at(5, 2, 100)});
     EXPECT_EQ(openingbidder(price, few, 4, beyond), 0);
     EXPECT_EQ(price, 1);
+}
+
+// The game's own generator goes through the search exactly as the rule reads: each try lowers
+// the price by 1 and draws a stable by uniform(2, 100), and the first one with more than ten
+// times the price bids. A few rich stables among poor ones make long searches.
+TEST(AuctionPrices, TheGamesGeneratorSearchesTryByTryAsTheRuleReads) {
+    std::vector<std::int64_t> cash(101, 0);
+    cash[2] = 400001;   // bids below 40,001
+    cash[57] = 700000;  // below 70,000
+    cash[100] = 900000; // below 90,000
+    cash[44] = -5;
+    for (std::uint64_t seed : {1u, 7u, 2024u, 99991u}) {
+        SCOPED_TRACE(seed);
+        for (std::int64_t start : {std::int64_t{100000}, std::int64_t{9000000}}) {
+            Rng game(seed);
+            std::int64_t price = start;
+            const int bidder = openingbidder(price, cash, 100, game);
+
+            Rng rule(seed);
+            std::int64_t expected = start;
+            int expectedbidder = 0;
+            while (expected > 1 && !expectedbidder) {
+                --expected;
+                const int s = rule.uniform(2, 100);
+                if (cash[static_cast<std::size_t>(s)] > 10 * expected) expectedbidder = s;
+            }
+            ASSERT_NE(expectedbidder, 0);
+            EXPECT_EQ(bidder, expectedbidder);
+            EXPECT_EQ(price, expected);
+            EXPECT_EQ(game.draw(), rule.draw()) << "the search made as many draws as the rule";
+        }
+    }
+    // The ends of the draw: 0 names stable 2, the last draw below 1 stable 100.
+    std::vector<std::int64_t> ends(101, 0);
+    ends[100] = 1000;
+    std::int64_t price = 50;
+    ScriptedRng edge({0.0, std::nextafter(1.0, 0.0)});
+    EXPECT_EQ(openingbidder(price, ends, 100, edge), 100);
+    EXPECT_EQ(price, 48);
+    ends[100] = 0;
+    ends[2] = 1000;
+    price = 50;
+    ScriptedRng low({std::nextafter(1.0 / 99, 0.0)});
+    EXPECT_EQ(openingbidder(price, ends, 100, low), 2);
+    EXPECT_EQ(price, 49);
 }
 
 TEST(AuctionPrices, ABrokeWorldLeavesTheLotWithoutBidderAtOneDollarInBoundedTime) {
@@ -323,6 +369,72 @@ TEST(AuctionStart, FewRetiredHorsesGiveNoFoalsAndTheLastRetiredIsNeverAParent) {
     }
 }
 
+// Slot 22 draws retired horses 1 and 2 as its parents; whether they make a foal is decided
+// by every rule of the pair and by the survival roll.
+TEST(AuctionStart, APairMakesAFoalOnlyWhenEveryRuleHoldsAndItsRollSurvives) {
+    struct Case {
+        const char* what;
+        HorseRecord sire, dam;
+        int survival;  // the roll of a valid pair
+        bool foal;
+    };
+    const HorseRecord sire = retiredhorse("Sire", 2, 1, 6);
+    const HorseRecord dam = retiredhorse("Dam", 3, 2, 6);
+    auto with = [](HorseRecord h, void (*change)(HorseRecord&)) {
+        change(h);
+        return h;
+    };
+    const Case cases[] = {
+        {"a roll of 0 survives", sire, dam, 0, true},
+        {"a roll of 1 survives", sire, dam, 1, true},
+        {"a roll of 2 drops the pair", sire, dam, 2, false},
+        {"a roll of 3 drops the pair", sire, dam, 3, false},
+        {"a roll of 4 survives", sire, dam, 4, true},
+        {"one parent the player's", with(sire, [](HorseRecord& h) { h.owner = 1; }), dam, 0, true},
+        {"both parents the player's", with(sire, [](HorseRecord& h) { h.owner = 1; }),
+         with(dam, [](HorseRecord& h) { h.owner = 1; }), 0, false},
+        {"a gelded sire", with(sire, [](HorseRecord& h) { h.gelded = 1; }), dam, 0, false},
+        {"a gelded dam", sire, with(dam, [](HorseRecord& h) { h.gelded = 1; }), 0, false},
+        {"a dead sire", with(sire, [](HorseRecord& h) { h.dead = 1; }), dam, 0, false},
+        {"a dead dam", sire, with(dam, [](HorseRecord& h) { h.dead = 1; }), 0, false},
+        {"a sire of class 5", with(sire, [](HorseRecord& h) { h.raceclass = 5; }), dam, 0, false},
+        {"a dam of class 5", sire, with(dam, [](HorseRecord& h) { h.raceclass = 5; }), 0, false},
+        {"two males", sire, with(dam, [](HorseRecord& h) { h.sex = 1; }), 0, false},
+        {"two females", with(sire, [](HorseRecord& h) { h.sex = 2; }), dam, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auctionworld(dir.path(), {c.sire, c.dam, retiredhorse("Filler", 3, 1, 9)});
+        writelists(dir.path());
+        const bool valid = c.foal || c.survival == 2 || c.survival == 3;
+        // Slot 22: a male roll, the parents 1 and 2, the survival roll of a valid pair, the
+        // extra roll and six ratings of 20; a lot's opening price and bidder; a pacer.
+        std::vector<double> draws{at(1, 1, 5), at(1, 0, 2), at(2, 0, 2)};
+        if (valid) draws.push_back(at(c.survival, 0, 4));
+        draws.push_back(at(1, 1, 5));
+        for (int r = 0; r < 6; ++r) draws.push_back(at(20, 20, 84));
+        if (!c.foal) draws.insert(draws.end(), {at(0, 0, 19999), at(3, 2, 100)});
+        draws.push_back(at(1, 0, 2));
+        // Slots 23 and 24: lots without parents.
+        for (int slot = 23; slot <= 24; ++slot) {
+            draws.insert(draws.end(), {at(1, 1, 5), at(0, 0, 2), at(0, 0, 2), at(1, 1, 5)});
+            for (int r = 0; r < 6; ++r) draws.push_back(at(20, 20, 84));
+            draws.insert(draws.end(), {at(0, 0, 19999), at(3, 2, 100), at(1, 0, 2)});
+        }
+        ScriptedRng rng(draws);
+        Auction a = loadauction(dir.path());
+        RecordingDialogs d;
+        ASSERT_TRUE(startauction(a, rng, d));
+        EXPECT_EQ(rng.used(), draws.size());
+        const HorseRecord& h = a.world.horses[22];
+        EXPECT_EQ(h.age, c.foal ? 0 : 2);
+        EXPECT_EQ(h.father, name20(c.foal ? "Sire" : "Unknown"));
+        EXPECT_EQ(h.mother, name20(c.foal ? "Dam" : "Unknown"));
+        EXPECT_EQ(a.lots.size(), c.foal ? 2u : 3u);
+    }
+}
+
 TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneLendsAFreeNameOfAnother) {
     TempFolder dir;
     fixture::World w = auctionworld(dir.path());
@@ -461,6 +573,23 @@ TEST(AuctionStart, AFoalOfThePlayersStallionPaysTheStudFee) {
               (std::vector<std::string>{newgamepaperheader, "",
                                         "Your stable has been paid $ 80000 for the use of " + name20("Our Stallion"),
                                         "The foal was named " + name20("Male 1")}));
+}
+
+// A round's takeover needs more than ten times the bid: a stable with exactly ten times the
+// bid draws no more and leaves the lot; one dollar more and it may take it.
+TEST(AuctionRounds, ATakeoverNeedsMoreThanTenTimesTheBid) {
+    TempFolder dir;
+    auctionworld(dir.path());
+    Auction a = loadauction(dir.path());
+    a.world.stables[3].cash = 500000;
+    a.world.stables[4].cash = 500001;
+    a.lots = {AuctionLot{5, 50000, playerstable, false}, AuctionLot{6, 50000, 2, false}};
+    ScriptedRng rng({at(3, 2, 100), at(4, 2, 100), at(9, 1, 10), at(100, 100, 2099)});
+    biddingpass(a, rng, true);
+    EXPECT_EQ(rng.used(), 4u);
+    EXPECT_EQ(a.lots[0], (AuctionLot{5, 50000, playerstable, false}));
+    EXPECT_TRUE(a.List3.empty());
+    EXPECT_EQ(a.lots[1], (AuctionLot{6, 50100, 4, false}));
 }
 
 TEST(AuctionRounds, ComputerTakeoversAndThePlayersRaises) {

@@ -5,7 +5,9 @@
 // whatever happens, no file is left half-written and no sound file is replaced by a worse one.
 #include "data/commit.hpp"
 #include "data/dialogs.hpp"
+#include "raceday/postrace.hpp"
 #include "raceday/raceway.hpp"
+#include "season/yearend.hpp"
 #include "records/careerleaders.hpp"
 #include "records/horsecard.hpp"
 #include "records/horselists.hpp"
@@ -512,5 +514,73 @@ TEST_P(UnwritableFolders, EveryJobOverAReadOnlyFileEndsInItsWorkOrAFileErrorAndC
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, UnwritableFolders, ::testing::Range(0, static_cast<int>(jobs().size())), jobname);
+
+}  // namespace
+
+namespace {
+
+// A folder (or anything but a file) under a game file's name is a file that cannot be read,
+// never a missing one: read as missing, it would stand for no retired horses, no news, no
+// generator, no day's card, and the step would write on as if the game were new there.
+TEST(NotAFile, AFolderInAGameFilesPlaceIsAFileErrorNamingItNeverAMissingFile) {
+    struct Case {
+        std::string file;
+        const char* job;
+        std::function<void(const fs::path&)> run;
+    };
+    const RaceSeeder fixed = [](Rng& r) { r.seed(17); };
+    auto nextday = [=](const fs::path& f) {
+        Rng rng(5);
+        playnextday(f, rng, fixed);
+    };
+    // The close on the world as if its season had run to its last day.
+    auto yearclose = [](const fs::path& f) {
+        SeasonState s = readstatefile(f);
+        s.theday = yearendday;
+        writestatefile(f, s);
+        Rng rng(5);
+        runyearend(f, rng);
+    };
+    const int today = world().state().theday;
+    const std::vector<Case> cases = {
+        {files::money, "a new game over the old one",
+         [](const fs::path& f) {
+             Rng rng(5);
+             createnewgame(f, "Fresh Farms", rng, {});
+         }},
+        {files::history, "the year close", yearclose},
+        {files::honours, "the year close", yearclose},
+        {files::retired, "the next day", nextday},
+        {files::retiredcount, "the next day", nextday},
+        {files::paper, "the next day", nextday},
+        {racecardname(today), "the next day", nextday},
+        {entryname(today), "the next day", nextday},
+        {racedayprogressfile, "the next day", nextday},
+        {files::transfer, "the race chart's load", [](const fs::path& f) { postracecontent(f); }},
+        {files::generator, "the generator's start",
+         [](const fs::path& f) {
+             Rng rng;
+             startgenerator(f, std::nullopt, rng);
+             FileCommit::keepgenerator(nullptr);
+         }},
+        {files::retired, "the retired list", [](const fs::path& f) { loadretiredlist(f); }},
+        {files::retiredcount, "the retired list", [](const fs::path& f) { loadretiredlist(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " under " + c.job);
+        seasonplay::SeasonFolder f;
+        for (const auto& e : fs::directory_iterator(world().folder())) fs::copy_file(e.path(), f.path() / e.path().filename());
+        std::error_code ec;
+        fs::remove(f.path() / c.file, ec);
+        fs::create_directory(f.path() / c.file);
+        try {
+            c.run(f.path());
+            ADD_FAILURE() << "went through as if the file were missing";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), c.file) << e.what();
+        }
+        EXPECT_TRUE(fs::is_directory(f.path() / c.file));
+    }
+}
 
 }  // namespace

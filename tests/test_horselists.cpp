@@ -271,6 +271,39 @@ TEST(RetiredHorseList, ShowsCareerFiguresAndWhetherEachHorseLives) {
     EXPECT_EQ(l.sortstate, 3);
 }
 
+TEST(RetiredHorseList, EachOrderHasItsCareerKeyAndDirection) {
+    // Horse i holds 10 * i in the key under test and the reverse in this season's figure of
+    // the same name, so an order on the wrong one of the two reads backwards.
+    struct Case {
+        int code;
+        void (*set)(HorseRecord&, int value, int thisseason);
+        bool descending;
+    };
+    const Case cases[] = {
+        {2, [](HorseRecord& h, int v, int) { h.age = static_cast<std::int16_t>(v); }, true},
+        {3, [](HorseRecord& h, int v, int) { h.owner = static_cast<std::int16_t>(v / 10); }, false},
+        {4, [](HorseRecord& h, int v, int y) { h.careerraces = static_cast<std::int16_t>(v), h.races = static_cast<std::int16_t>(y); }, true},
+        {5, [](HorseRecord& h, int v, int y) { h.careerwins = static_cast<std::int16_t>(v), h.wins = static_cast<std::int16_t>(y); }, true},
+        {6, [](HorseRecord& h, int v, int y) { h.careerplaces = static_cast<std::int16_t>(v), h.places = static_cast<std::int16_t>(y); }, true},
+        {7, [](HorseRecord& h, int v, int y) { h.careershows = static_cast<std::int16_t>(v), h.shows = static_cast<std::int16_t>(y); }, true},
+        {8, [](HorseRecord& h, int v, int y) { h.careerprize = v * 100000, h.prize = y * 100000; }, true},
+    };
+    for (const Case& c : cases) {
+        GameFolder f;
+        writehorses(f, tiedherd());
+        // Record order 3 1 4 2 of the values, names in another order still.
+        std::vector<HorseRecord> herd{listhorse("Dd"), listhorse("Bb"), listhorse("Aa"), listhorse("Cc")};
+        const int values[] = {30, 10, 40, 20};
+        for (int i = 0; i < 4; ++i) c.set(herd[static_cast<std::size_t>(i)], values[i], 50 - values[i]);
+        writeretired(f, herd);
+        HorseList l = loadretiredlist(f.path());
+        horselistorder(l, c.code);
+        EXPECT_EQ(l.sortstate, c.code);
+        EXPECT_EQ(names(l), c.descending ? (Names{"Aa", "Dd", "Cc", "Bb"}) : (Names{"Bb", "Cc", "Dd", "Aa"}))
+            << "order " << c.code;
+    }
+}
+
 TEST(RetiredHorseList, PagesOfFewerThanFortyAndMore) {
     struct Case {
         int horses;

@@ -104,6 +104,56 @@ TEST(HostileJournal, AStepThatWouldGrowAFileFarBeyondTheJournalIsRefusedBeforeAn
     EXPECT_EQ(getfile(game.path() / "paper.out"), "Trevalon Raceway News!\r\n\r\nNews\r\n");
 }
 
+// A journal cut at any byte (a disk that took only part of its last writes) recovers to the
+// folder before the step cut off, or after it when all of it reached the disk: never a part.
+TEST(HostileJournal, AJournalCutAtAnyByteRecoversToAWholeStep) {
+    trevalon::testing::ScratchFolder game("trevalon-hostile");
+    const fs::path f = game.path();
+    putfile(f / "paper.out", "Trevalon Raceway News!\r\n");
+    putfile(f / "horse.dat", std::string(400, 'h'));
+    const std::string first = wholeentry("treva.ddd", " 1 \r\n") + appendentry("paper.out", 24, "Day 1\r\n");
+    const std::string second = runsentry("horse.dat", 400, 182, "Blue Comet") + appendentry("paper.out", 31, "Day 2\r\n");
+    const std::string journal = detail::journalheader(4) + detail::journalrecord(4, 1, first) + detail::journalrecord(4, 2, second);
+    const std::size_t firstend = detail::journalheader(4).size() + detail::journalrecord(4, 1, first).size();
+    std::string horses = std::string(400, 'h');
+    horses.replace(182, 10, "Blue Comet");
+    for (std::size_t cut = 0; cut <= journal.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut) + " of " + std::to_string(journal.size()));
+        putfile(f / "paper.out", "Trevalon Raceway News!\r\n");
+        putfile(f / "horse.dat", std::string(400, 'h'));
+        fs::remove(f / "treva.ddd");
+        putfile(f / files::journal, journal.substr(0, cut));
+        recoverfolder(f);
+        EXPECT_FALSE(fs::exists(f / files::journal));
+        const std::string paper = getfile(f / "paper.out");
+        if (cut < firstend) {
+            EXPECT_EQ(paper, "Trevalon Raceway News!\r\n");
+            EXPECT_FALSE(fs::exists(f / "treva.ddd"));
+        } else if (cut < journal.size()) {
+            EXPECT_EQ(paper, "Trevalon Raceway News!\r\nDay 1\r\n");
+            EXPECT_EQ(getfile(f / "horse.dat"), std::string(400, 'h'));
+        } else {
+            EXPECT_EQ(paper, "Trevalon Raceway News!\r\nDay 1\r\nDay 2\r\n");
+            EXPECT_EQ(getfile(f / "horse.dat"), horses);
+        }
+        if (cut >= firstend) {
+            EXPECT_EQ(getfile(f / "treva.ddd"), " 1 \r\n");
+        }
+    }
+    // A header damaged anywhere, or another epoch's records under it: nothing applied.
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string damaged = journal;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+        putfile(f / "paper.out", "Trevalon Raceway News!\r\n");
+        putfile(f / files::journal, damaged);
+        recoverfolder(f);
+        EXPECT_EQ(getfile(f / "paper.out"), "Trevalon Raceway News!\r\n") << "header byte " << at;
+    }
+    putfile(f / files::journal, detail::journalheader(5) + journal.substr(detail::journalheader(4).size()));
+    recoverfolder(f);
+    EXPECT_EQ(getfile(f / "paper.out"), "Trevalon Raceway News!\r\n");
+}
+
 TEST(PlayedGame, EveryRecordFileWritesBackToItsOwnBytes) {
     seasonplay::SeasonFolder f;
     Rng rng(3);

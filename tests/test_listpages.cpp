@@ -1,4 +1,4 @@
-#include "stable/listpages.hpp"
+#include "records/listpages.hpp"
 
 #include <gtest/gtest.h>
 

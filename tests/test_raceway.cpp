@@ -3,8 +3,8 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
+#include "play/playday.hpp"
 #include "raceday/chartfiles.hpp"
-#include "raceday/playday.hpp"
 #include "racewayfixture.hpp"
 #include "season/racecodes.hpp"
 
@@ -347,6 +347,40 @@ TEST(RacewayCard, ClaimBoxesAreCaptionedAndTheTickedClaimIsSettledAfterTheRace) 
         news = news || line.find(trimmed(name20(2)) + " was claimed for " + formatmoney(claimprice(1))) !=
                            std::string::npos;
     EXPECT_TRUE(news);
+}
+
+// A claimer of six runners will not be run: its card says so and takes no claim; the skip
+// itself is as before. A card of seven says nothing and takes claims.
+TEST(RacewayCard, ACardOfTooFewStartersSaysItWillNotBeRunAndTakesNoClaim) {
+    GameFolder f;
+    RacewayDay day;
+    day.codes[0] = 1;
+    day.codes[1] = 1;
+    day.fields = {6, 7, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0};
+    World w = day.world();
+    w.stables[1].cash = 100000;
+    day.writeto(f.path(), w, day.entries());
+    Rng rng(4);
+    Raceway rw = loadraceway(f.path(), rng, seedwith(11));
+    rw.Showhorses = false;
+    nextrace(rw, rng);
+    ASSERT_EQ(rw.numrace, 1);
+    EXPECT_FALSE(racewillrun(rw));
+    EXPECT_EQ(rw.lblnotrun, notruntext);
+    EXPECT_EQ(rw.Claimhorse.claimflag, 1);
+    EXPECT_EQ(rw.Claimhorse.caption[0], name20(1));
+    EXPECT_EQ(rw.Claimhorse.enabled, (std::array<bool, 10>{}));
+    EXPECT_EQ(pressandwatch(rw, rng), RacewayState::waiting);
+    EXPECT_FALSE(f.exists(chartfilename(5, 1))) << "the race is skipped as before";
+    ASSERT_EQ(rw.numrace, 2);
+    EXPECT_TRUE(racewillrun(rw));
+    EXPECT_EQ(rw.lblnotrun, "");
+    EXPECT_EQ(rw.Claimhorse.enabled, (std::array<bool, 10>{true, true, true, true, true, true, true}));
+    // A free slot among seven leaves six starters.
+    rw.world.horses[8].nextday = static_cast<std::int16_t>(freeslotday);
+    postcard(rw, rng);
+    EXPECT_FALSE(racewillrun(rw));
+    EXPECT_EQ(rw.lblnotrun, notruntext);
 }
 
 TEST(RacewayClicks, TheViewPastLabelsAndTheHorseNames) {

@@ -5,8 +5,9 @@
 #include "data/errors.hpp"
 #include "data/fileio.hpp"
 #include "data/fileiohooks.hpp"
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 #include "raceday/raceway.hpp"
+#include "programrun.hpp"
 #include "seasonplay.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "season/world.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -38,6 +40,14 @@ std::map<std::string, std::string> gamefiles(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder))
         if (e.is_regular_file() && e.path().filename() != files::journal)
             out[e.path().filename().string()] = readwholefile(e.path());
+    return out;
+}
+
+// Every entry of the folder, the journal included: a folder at rest is compared whole.
+std::map<std::string, std::string> everyfile(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out[e.path().filename().string()] = e.is_regular_file() ? readwholefile(e.path()) : std::string("<not a file>");
     return out;
 }
 
@@ -135,6 +145,9 @@ TEST(Steps, AFailureAnywhereInADayOrAYearCloseThenANewStartEndsAsARunThatNeverFa
         const long ops = detail::operationcount() - opsbefore;
         const SeasonState end = readstatefile(clean.path());
         const auto expected = gamefiles(clean.path());
+        checkpointfolder(clean.path());
+        const auto atrest = everyfile(clean.path());
+        ASSERT_FALSE(atrest.count(files::journal));
         ASSERT_GT(ops, 20);
         ASSERT_NE(end.theday, start.theday);
 
@@ -145,6 +158,9 @@ TEST(Steps, AFailureAnywhereInADayOrAYearCloseThenANewStartEndsAsARunThatNeverFa
             const std::string said = failandresume(base, folder.path(), n, {end.theday, end.theyear});
             EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
             EXPECT_EQ(gamefiles(folder.path()), expected);
+            // At rest the two are one folder, whatever the failure did to the journal's room.
+            checkpointfolder(folder.path());
+            EXPECT_EQ(everyfile(folder.path()), atrest);
         }
     }
 }
@@ -169,11 +185,21 @@ TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTempora
     EXPECT_EQ(readwholefile(f.path() / "log"), log);
     EXPECT_EQ(readwholefile(f.path() / "rec"), rec);
 
-    // A step cut off while its record was written is no step at all.
-    const std::string journal = readwholefile(f.path() / files::journal);
+    // The start made the steps durable and took the journal away: nothing is left to replay
+    // over what the player may do to the files before the next run.
+    EXPECT_FALSE(fs::exists(f.path() / files::journal));
+
+    // A step cut off while its record was written is no step at all; the whole one before it
+    // is completed.
     {
         FileCommit step(f.path());
         appendtofile(f.path() / "log", "c\n");
+        step.commit();
+    }
+    const std::string journal = readwholefile(f.path() / files::journal);
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "x\n");
         step.commit();
     }
     std::string torn = readwholefile(f.path() / files::journal);
@@ -188,19 +214,35 @@ TEST(Steps, TheNextStartCompletesADurableStepDropsATornOneAndRemovesStrayTempora
     rawwrite(f.path() / "stable.dat.tmp123-4", "left by a rewrite cut off");
     rawwrite(f.path() / "notes.tmp", "the player's own");
     recoverfolder(f.path());
-    EXPECT_EQ(readwholefile(f.path() / "log"), log);
+    EXPECT_EQ(readwholefile(f.path() / "log"), log + "c\n");
     EXPECT_FALSE(fileexists(f.path() / "stable.dat.tmp123-4"));
     EXPECT_TRUE(fileexists(f.path() / "notes.tmp"));
+    EXPECT_FALSE(fs::exists(f.path() / files::journal));
 
-    // And the next step goes on after the whole records.
+    // A step whose record could not be written leaves no tail behind: the next one goes on
+    // after the whole records, and a start completes both around it.
     {
         FileCommit step(f.path());
         appendtofile(f.path() / "log", "d\n");
         step.commit();
     }
-    rawwrite(f.path() / "log", "a\n");
+    detail::failoperation(3, EIO);
+    try {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "lost\n");
+        step.commit();
+        ADD_FAILURE() << "the step went through";
+    } catch (const FileError&) {
+    }
+    detail::failoperation(0, 0);
+    {
+        FileCommit step(f.path());
+        appendtofile(f.path() / "log", "e\n");
+        step.commit();
+    }
+    rawwrite(f.path() / "log", log + "c\n");
     recoverfolder(f.path());
-    EXPECT_EQ(readwholefile(f.path() / "log"), "a\nb\nd\n");
+    EXPECT_EQ(readwholefile(f.path() / "log"), log + "c\nd\ne\n");
 }
 
 TEST(Steps, AFullDiskNamesTheFileAndTheReasonAndLeavesTheLastWholeStep) {
@@ -363,7 +405,13 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     constexpr int days = 9;  // over the close of the year
     seasonplay::SeasonFolder clean;
     copyfolder(base, clean.path());
+    recoverfolder(clean.path());
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(runseason({"--days", std::to_string(days), clean.path().string()}), 0);
+    // The kills fall anywhere in a run as long as the clean one would take over the days left,
+    // however fast the machine.
+    const long runus = std::max<long>(
+        20000, static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count()));
     const SeasonState end = readstatefile(clean.path());
     ASSERT_EQ(daysbetween(start, end.theday, end.theyear), days);
 
@@ -376,18 +424,27 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
         recoverfolder(killed.path());
         return daysbetween(readstatefile(killed.path()), end.theday, end.theyear);
     };
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    // Killed again and again, started again each time; a game that got to the end is compared
+    // and played once more from the start, so the kills keep falling on every part of the run.
+    for (int attempt = 0; attempt < 100 && kills < 15; ++attempt) {
         const long left = daysleft();
-        if (left == 0) break;
-        runseason({"--days", std::to_string(left), killed.path().string()}, static_cast<long>(when() % 120000));
-        ++kills;
+        if (left == 0) {
+            EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path())) << "after " << kills << " kills";
+            copyfolder(base, killed.path());
+            continue;
+        }
+        const long window = std::max<long>(2000, runus * left / days);
+        const int status =
+            runseason({"--days", std::to_string(left), killed.path().string()}, static_cast<long>(when() % static_cast<unsigned long>(window)));
+        if (WIFSIGNALED(status)) ++kills;
     }
     const long left = daysleft();
     if (left > 0) {
         ASSERT_EQ(runseason({"--days", std::to_string(left), killed.path().string()}), 0);
     }
-    EXPECT_GE(kills, 5);
+    EXPECT_GE(kills, 15);
     EXPECT_EQ(gamefiles(killed.path()), gamefiles(clean.path()));
+    EXPECT_FALSE(fs::exists(killed.path() / files::journal)) << "a clean end leaves no journal";
 
     // Stopped and started again by choice, the same.
     seasonplay::SeasonFolder twice;
@@ -395,6 +452,75 @@ TEST(Steps, TheSeasonProgramKilledAtAnyMomentAndStartedAgainEndsAsARunThatWasNev
     ASSERT_EQ(runseason({"--days", "4", twice.path().string()}), 0);
     ASSERT_EQ(runseason({"--days", std::to_string(days - 4), twice.path().string()}), 0);
     EXPECT_EQ(gamefiles(twice.path()), gamefiles(clean.path()));
+}
+
+// A checkpoint cut off at any of its operations (a kill, a full disk, a failing sync): the
+// journal stays or is gone, and the next start finds the game of the last step either way.
+TEST(Steps, ACheckpointCutOffAtAnyOfItsOperationsLeavesTheLastStepForTheNextStart) {
+    const fs::path& base = seededgame(5);
+    seasonplay::SeasonFolder clean;
+    copyfolder(base, clean.path());
+    recoverfolder(clean.path());
+    playuntil(clean.path(), readstatefile(clean.path()).theday + 2, readstatefile(clean.path()).theyear);
+    const auto expected = gamefiles(clean.path());
+    const long before = detail::operationcount();
+    checkpointfolder(clean.path());
+    const long ops = detail::operationcount() - before;
+    ASSERT_GE(ops, 3) << "a sync of the files, the journal's removal, a sync of the folder";
+    EXPECT_EQ(gamefiles(clean.path()), expected);
+    EXPECT_FALSE(fs::exists(clean.path() / files::journal));
+
+    for (long n = 1; n <= ops; ++n) {
+        SCOPED_TRACE("operation " + std::to_string(n) + " of " + std::to_string(ops));
+        seasonplay::SeasonFolder f;
+        copyfolder(base, f.path());
+        recoverfolder(f.path());
+        playuntil(f.path(), readstatefile(f.path()).theday + 2, readstatefile(f.path()).theyear);
+        detail::failoperation(n, EIO);
+        EXPECT_THROW(checkpointfolder(f.path()), FileError);
+        detail::failoperation(0, 0);
+        recoverfolder(f.path());
+        EXPECT_EQ(gamefiles(f.path()), expected);
+        EXPECT_FALSE(fs::exists(f.path() / files::journal));
+    }
+}
+
+// The player's own edit between two runs is what the next run reads: at rest there is no
+// journal to put the files back as the game last wrote them.
+TEST(Steps, AFileEditedBetweenTwoRunsKeepsTheEdit) {
+    const fs::path& base = seededgame(2);
+    seasonplay::SeasonFolder f;
+    copyfolder(base, f.path());
+    ASSERT_EQ(runseason({"--days", "3", f.path().string()}), 0);
+    EXPECT_FALSE(fs::exists(f.path() / files::journal)) << "a clean end leaves no journal";
+    // The player's stable renamed in stable.dat, as with a hex editor, and a backup of one
+    // history file put back.
+    std::string stables = readwholefile(f.path() / files::stables);
+    ASSERT_GT(stables.size(), 1u);
+    stables[0] = stables[0] == 'Z' ? 'Y' : 'Z';
+    rawwrite(f.path() / files::stables, stables);
+    const std::string paper = readwholefile(f.path() / files::paper) + "Edited by the player\r\n";
+    rawwrite(f.path() / files::paper, paper);
+    ASSERT_EQ(runseason({"--days", "0", f.path().string()}), 0);
+    EXPECT_EQ(readwholefile(f.path() / files::stables), stables);
+    EXPECT_EQ(readwholefile(f.path() / files::paper), paper);
+}
+
+// A seeded game that lost its generator's file goes on unseeded, and says so.
+TEST(Steps, ASeededGameWithoutItsGeneratorSaysItGoesOnUnseeded) {
+    const fs::path& base = seededgame(2);
+    seasonplay::SeasonFolder f;
+    copyfolder(base, f.path());
+    recoverfolder(f.path());
+    fs::remove(f.path() / files::generator);
+    seasonplay::SeasonFolder scratch;
+    trevalon::testing::ProgramStart start;
+    start.program = TREVALON_SEASON_PROGRAM;
+    start.args = {"--days", "1", f.path().string()};
+    const auto run = trevalon::testing::runprogram(start, scratch.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("trevalon.rng is missing: the game goes on unseeded"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(f.path() / files::generator)) << "an unseeded game keeps no generator";
 }
 
 }  // namespace

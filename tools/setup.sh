@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds the game, then plays it or tests it.
-#   bash tools/setup.sh play   - starts the game in the default game folder
-#   bash tools/setup.sh test   - runs every test
+#   bash tools/setup.sh play [FOLDER]   - starts the game in FOLDER, or in its default game folder
+#   bash tools/setup.sh test            - runs every test
 # Under CI (CI=true) every warning is an error.
 set -euo pipefail
 what="${1:-play}"
@@ -32,16 +32,14 @@ cmake --build "$build" -j "$(nproc)"
 
 case "$what" in
     play)
-        folder="${XDG_DATA_HOME:-$HOME/.local/share}/trevalon"
-        mkdir -p "$folder"
-        cd "$folder"
-        exec "$build/trevalon"
+        # With no folder named, the game plays in ${XDG_DATA_HOME:-~/.local/share}/trevalon.
+        exec "$build/trevalon" "${@:2}"
         ;;
     test)
         ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
         ;;
     *)
-        echo "usage: bash tools/setup.sh play|test" >&2
+        echo "usage: bash tools/setup.sh play [FOLDER] | test" >&2
         exit 2
         ;;
 esac

@@ -19,9 +19,10 @@
 // the file had before it, so every record can be applied again and again to the same end.
 // At the start of the game `recoverfolder` applies the journal's whole records once more:
 // whatever a crash, a kill or a full disk interrupted is completed, and a record that never
-// became durable is passed over. The journal is emptied, once every file it names has been
-// synced, when its records pass `journalcap` bytes; so the files themselves are synced once
-// in a long while, not at every step.
+// became durable is passed over. The files themselves are made durable only at a
+// checkpoint: when the journal passes its bound in a long run, and at every clean end
+// (`checkpointfolder`), after which the journal is gone. So a folder at rest holds the game's
+// own files alone, and what a player edits between two runs is what the next run reads.
 #include "data/fileio.hpp"
 
 #include <cstdint>
@@ -79,13 +80,20 @@ private:
 void removefile(const fs::path& file);
 
 // At the start of the game and of the season program: completes what the journal holds,
-// drops a torn last record, and removes the temporaries an interrupted rewrite left behind.
+// drops a torn last record, makes it all durable and removes the journal and the
+// temporaries an interrupted rewrite left behind. The journal is read a record at a time.
 // Throws FileError naming the file the disk refuses.
 void recoverfolder(const fs::path& folder);
 
-// The journal is emptied past this size (its files synced first); its room is laid out this
-// much at a time.
-inline constexpr std::uint64_t journalcap = 32ull << 20;
-inline constexpr std::uint64_t journalchunk = 4ull << 20;
+// At the clean end of a program that played in the folder: every step its journal holds is
+// made durable in the files (one sync of the file system), then the journal is removed.
+// Throws FileError naming the file the disk refuses; the journal then stays for the next start.
+void checkpointfolder(const fs::path& folder);
+
+// In a long run the journal is checkpointed once its records pass this size, and its file
+// cut back to it; its room is laid out a chunk at a time, never past the bound
+// but for the one record that crosses it.
+inline constexpr std::uint64_t journalcap = 16ull << 20;
+inline constexpr std::uint64_t journalchunk = 1ull << 20;
 
 }  // namespace trevalon

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ namespace {
 std::atomic<std::uint64_t> syncs{0};
 std::atomic<std::uint64_t> diskwaits{0};
 std::atomic<std::uint64_t> written{0};
+std::atomic<std::uint64_t> syncwait{0};
+std::atomic<std::uint64_t> longeststep{0};
 std::atomic<std::uint64_t> tempcounter{0};
 
 std::atomic<long> operations{0};
@@ -65,18 +68,42 @@ long operationcount() { return operations.load(); }
 void setsyncs(bool on) { syncing = on; }
 bool syncson() { return syncing.load(); }
 
-void countsync() {
+void countsync(std::uint64_t micros) {
     ++syncs;
     ++diskwaits;
+    syncwait += micros;
+}
+
+void countstepsyncs(std::uint64_t micros) {
+    for (std::uint64_t was = longeststep.load(); micros > was && !longeststep.compare_exchange_weak(was, micros);) {
+    }
 }
 
 void countwritten(std::uint64_t bytes) { written += bytes; }
 
+namespace {
+std::atomic<std::vector<DiskOp>*> oplog{nullptr};
+std::mutex oplog_mutex;
+}  // namespace
+
+void recorddiskops(std::vector<DiskOp>* log) { oplog = log; }
+
+void recordop(DiskOp::Kind kind, const fs::path& file, std::uint64_t offset, std::string_view bytes, const fs::path& to) {
+    std::vector<DiskOp>* log = oplog.load();
+    if (!log) return;
+    std::lock_guard lock(oplog_mutex);
+    log->push_back(DiskOp{kind, file, to, offset, std::string(bytes)});
+}
+
 }  // namespace detail
 
 namespace {
+std::string notplainfile(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a plain file";
+}
+
 std::string readfromdisk(const fs::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) throw FileError(file.filename().string(), "the file is missing");
         throw FileError(file.filename().string(), "cannot be opened: " + errnotext());
@@ -84,7 +111,13 @@ std::string readfromdisk(const fs::path& file) {
     std::string out;
     // Sized from the file up front so a whole record file is one allocation and few reads.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            throw FileError(file.filename().string(), notplainfile(st));
+        }
+        if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    }
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -117,8 +150,15 @@ std::string readwholefile(const fs::path& file) {
 }
 
 bool fileexists_ondisk(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw FileError(file.filename().string(), "cannot be read: " + errnotext());
+    }
+    // Something else in a game file's place is no missing file: read as one, a folder named
+    // like a game file would quietly stand for an empty game.
+    if (!S_ISREG(st.st_mode)) throw FileError(file.filename().string(), notplainfile(st));
+    return true;
 }
 
 bool fileexists(const fs::path& file) {
@@ -136,11 +176,14 @@ fs::path writetemporary(const fs::path& file, std::string_view bytes, bool syncT
     detail::faultpoint(file);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be written: " + errnotext());
+    detail::recordop(detail::DiskOp::create, temp);
     try {
         writeall(fd, bytes, file);
+        detail::recordop(detail::DiskOp::write, temp, 0, bytes);
         if (syncToDisk) {
             detail::faultpoint(file);
             if (detail::syncson() && ::fsync(fd) != 0) throw FileError(file.filename().string(), "cannot be synced: " + errnotext());
+            detail::recordop(detail::DiskOp::sync, temp);
             ++syncs;
             ++diskwaits;
         }
@@ -168,6 +211,7 @@ void renameover(const fs::path& temp, const fs::path& file) {
         ::unlink(temp.c_str());
         throw FileError(file.filename().string(), "cannot be replaced: " + why);
     }
+    detail::recordop(detail::DiskOp::rename, temp, 0, {}, file);
 }
 
 }  // namespace
@@ -208,6 +252,7 @@ void StagedRewrites::sync() {
             throw FileError(file.filename().string(), "cannot be synced: " + why);
         }
         ::close(fd);
+        detail::recordop(detail::DiskOp::sync, temp);
         ++diskwaits;
         ++syncs;
         fs::path folder = temp.parent_path();
@@ -217,7 +262,10 @@ void StagedRewrites::sync() {
     for (const fs::path& folder : folders) {
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
-        if (!detail::syncson() || ::fsync(fd) == 0) ++diskwaits;
+        if (!detail::syncson() || ::fsync(fd) == 0) {
+            ++diskwaits;
+            detail::recordop(detail::DiskOp::syncfolder, folder);
+        }
         ::close(fd);
     }
 }
@@ -238,10 +286,15 @@ void StagedRewrites::commit() {
 void appendtofile(const fs::path& file, std::string_view bytes) {
     if (detail::writeasstep(file, detail::WriteKind::append, bytes, 0)) return;
     detail::faultpoint(file);
+    const bool stood = fileexists_ondisk(file);
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for appending: " + errnotext());
     try {
+        if (!stood) detail::recordop(detail::DiskOp::create, file);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) throw FileError(file.filename().string(), "cannot be read: " + errnotext());
         writeall(fd, bytes, file);
+        detail::recordop(detail::DiskOp::write, file, static_cast<std::uint64_t>(st.st_size), bytes);
     } catch (...) {
         ::close(fd);
         throw;
@@ -252,12 +305,15 @@ void appendtofile(const fs::path& file, std::string_view bytes) {
 void writeatoffset(const fs::path& file, std::uint64_t offset, std::string_view bytes) {
     if (detail::writeasstep(file, detail::WriteKind::atoffset, bytes, offset)) return;
     detail::faultpoint(file);
+    const bool stood = fileexists_ondisk(file);
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(file.filename().string(), "cannot be opened for writing: " + errnotext());
     try {
+        if (!stood) detail::recordop(detail::DiskOp::create, file);
         if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0)
             throw FileError(file.filename().string(), "cannot seek: " + errnotext());
         writeall(fd, bytes, file);
+        detail::recordop(detail::DiskOp::write, file, offset, bytes);
     } catch (...) {
         ::close(fd);
         throw;
@@ -270,5 +326,9 @@ std::uint64_t syncedfilecount() { return syncs.load(); }
 std::uint64_t disksynccount() { return diskwaits.load(); }
 
 std::uint64_t byteswritten() { return written.load(); }
+
+std::uint64_t syncmicroseconds() { return syncwait.load(); }
+
+std::uint64_t longeststepsyncmicroseconds() { return longeststep.load(); }
 
 }  // namespace trevalon

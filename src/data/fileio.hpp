@@ -71,4 +71,9 @@ std::uint64_t disksynccount();
 // How many bytes the game has written to its files since the program started.
 std::uint64_t byteswritten();
 
+// How long the game's commits and checkpoints have waited for the disk's syncs since the
+// program started, and the longest that one step (or checkpoint) waited, in microseconds.
+std::uint64_t syncmicroseconds();
+std::uint64_t longeststepsyncmicroseconds();
+
 }  // namespace trevalon

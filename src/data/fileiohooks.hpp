@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trevalon::detail {
 
@@ -53,8 +54,31 @@ bool syncson();
 std::string journalheader(std::uint64_t epoch);
 std::string journalrecord(std::uint64_t epoch, std::uint64_t seq, std::string_view body);
 
+// For the tests: the journal is checkpointed past this many bytes rather than journalcap
+// (0 puts journalcap back).
+void setjournalbound(std::uint64_t bytes);
+
+// Every change the file layer makes to the disk, and every sync, in the order made: the
+// tests build from them the folders a power cut could leave. `step` marks the end of a
+// published step (its file is the folder).
+struct DiskOp {
+    enum Kind { write, truncate, create, remove, rename, sync, syncfolder, syncfs, step } kind = write;
+    fs::path file;
+    fs::path to;               // rename: the new name
+    std::uint64_t offset = 0;  // write: where; truncate: the new size
+    std::string bytes;         // write
+};
+// While `log` is set, every operation is appended to it (nullptr stops).
+void recorddiskops(std::vector<DiskOp>* log);
+// Appends the operation when a log is set (the bytes are copied only then).
+void recordop(DiskOp::Kind kind, const fs::path& file, std::uint64_t offset = 0, std::string_view bytes = {},
+              const fs::path& to = {});
+
 // Counters the file layer keeps (see fileio.hpp).
-void countsync();
+// A sync the journal's steps made, and how long it waited.
+void countsync(std::uint64_t micros = 0);
+// What one step's syncs waited all together.
+void countstepsyncs(std::uint64_t micros);
 void countwritten(std::uint64_t bytes);
 
 }  // namespace trevalon::detail

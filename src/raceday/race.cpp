@@ -116,7 +116,7 @@ std::optional<Race> startrace(World& world, const RaceSetup& setup, Rng& rng, co
         if (e > 0 && !isfreeslot(world.horses[e])) posts.push_back(p);
     }
     for (int p : posts) world.horses[setup.entries[static_cast<std::size_t>(p)]].nextday = 0;
-    if (posts.size() < 7) return std::nullopt;
+    if (posts.size() < static_cast<std::size_t>(minimumstarters)) return std::nullopt;
 
     for (int p : posts) {
         const int e = setup.entries[static_cast<std::size_t>(p)];

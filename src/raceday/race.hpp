@@ -133,6 +133,9 @@ struct Runner {
     bool operator==(const Runner&) const = default;
 };
 
+// A race with fewer runners is not run: its posted horses are only taken off the day.
+inline constexpr int minimumstarters = 7;
+
 class Race;
 // The race start: everything between the press and the first tick. Clears the entered
 // horses' next race day; with fewer than 7 runners that is all, and nothing is returned.

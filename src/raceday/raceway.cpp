@@ -284,8 +284,19 @@ void postcard(Raceway& rw, Rng& rng) {
         rw.hisodds[i] = padded(rec.name, 20);
     }
     postclaimboxes(rw.Claimhorse, rw.world, rw.racecode[static_cast<std::size_t>(std::min(rw.numrace, dayover))], posts);
+    // A race that will not be run says so, and takes no claim the player could not see dropped.
+    rw.lblnotrun.clear();
+    if (rw.numrace < dayover && !racewillrun(rw)) {
+        rw.lblnotrun = notruntext;
+        rw.Claimhorse.enabled.fill(false);
+    }
     rw.List1.clear();
     if (!rw.Showhorses) oddsboard(rw, rng);
+}
+
+bool racewillrun(const Raceway& rw) {
+    const RacePosts posts = cardposts(rw);
+    return std::count_if(posts.begin(), posts.end(), [](int h) { return h > 0; }) >= minimumstarters;
 }
 
 void oddsboard(Raceway& rw, Rng& rng) {

@@ -41,6 +41,8 @@ inline constexpr const char* oddsboardheading = "ODDS BOARD";
 inline constexpr const char* racewayheading = "Kestmoor Raceway";
 inline constexpr const char* viewpastheading = "View Earlier Races";
 inline constexpr const char* autoshowingtext = "Auto showing ";
+// The card of a race that too few horses hold: it is passed over at the next press.
+inline constexpr const char* notruntext = "This race will not be run: fewer than 7 starters.";
 // numrace once the twelfth race is settled: the next press ends the day.
 inline constexpr int dayover = 13;
 
@@ -87,6 +89,8 @@ struct Raceway {
     bool Highspeed = true;
     std::string racetype, lblpurse;
     std::string Label12, Label13 = "FAST", lblDay, lblRace, autoannounce;
+    // Empty, or `notruntext` on the card of a race that will not be run.
+    std::string lblnotrun;
     std::array<std::string, 10> horseinrace, theowner, jockeyracing;
     std::array<std::string, 10> horraces, horwins, horplace, horshow, horprize;
     std::array<std::string, 10> hisodds, actualodds;
@@ -137,6 +141,9 @@ void closeraceway(Raceway& rw, Rng& rng);
 // `postcard`: the card of race `numrace`, its claim boxes, and the odds board while
 // "Dont Show Horses" is unticked.
 void postcard(Raceway& rw, Rng& rng);
+// Whether the posted card is a race that will be run: it holds at least 7 starters.
+bool racewillrun(const Raceway& rw);
+
 // The odds board of the posted card (seeds the generator first).
 void oddsboard(Raceway& rw, Rng& rng);
 

@@ -4,7 +4,7 @@
 #include "data/recordfile.hpp"
 #include "data/statefiles.hpp"
 #include "data/text.hpp"
-#include "stable/listpages.hpp"
+#include "records/listpages.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "data/dialogs.hpp"
 #include "data/records.hpp"
 #include "records/handover.hpp"
-#include "stable/listpages.hpp"
+#include "records/listpages.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "data/text.hpp"
 #include "data/textio.hpp"
 #include "records/horselists.hpp"
-#include "stable/listpages.hpp"
+#include "records/listpages.hpp"
 
 namespace trevalon {
 

@@ -41,7 +41,11 @@ bool readrecordsasfar(const std::filesystem::path& file, int& count, int capacit
 
 // Step 2: a failed item ends the reading and leaves it and the rest as they were.
 void readstateasfar(Hub& hub) {
-    if (!fileexists(hub.folder / files::state)) return;
+    // Anything standing in the state file's place is a game that cannot be read, not a
+    // folder without a game.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(hub.folder / files::state, ec)) && !fileexists(hub.folder / files::state))
+        return;
     hub.gamepresent = true;
     try {
         readstatefile(hub.folder, hub.world.state);

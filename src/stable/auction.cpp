@@ -133,6 +133,24 @@ int auctionclass(int s) {
 std::int64_t newhorseprice(int c) { return newprices[static_cast<std::size_t>(std::clamp(c, 1, 10) - 1)]; }
 std::int64_t ownerhorseprice(int c) { return ownerprices[static_cast<std::size_t>(std::clamp(c, 1, 10) - 1)]; }
 
+namespace {
+
+// One draw and one comparison a try: the price falls by 1 a try, so a class-10 owner's horse
+// takes millions of them. The stable drawn is uniform(firstbidder, lastbidder) of the draw.
+// 0 when the price reached 1 with no bidder.
+template <class Draw>
+int searchbidder(std::int64_t& price, const std::int64_t* c, Draw draw) {
+    constexpr double bidders = lastbidder - firstbidder + 1;
+    while (price > 1) {
+        --price;
+        const int s = firstbidder + static_cast<int>(bidders * draw());
+        if (c[s] > 10 * price) return s;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int openingbidder(std::int64_t& price, const std::vector<std::int64_t>& cash, int numstables, Rng& rng) {
     std::vector<std::int64_t> table(lastbidder + 1, nocash);
     std::int64_t richest = nocash;
@@ -143,21 +161,11 @@ int openingbidder(std::int64_t& price, const std::vector<std::int64_t>& cash, in
         }
     const std::int64_t* c = table.data();
     if (price < 1) price = 1;
-    // One draw and one comparison a try: the price falls by 1 a try, so a class-10 owner's
-    // horse takes millions of them.
-    if (rng.plain()) {
-        while (price > 1) {
-            --price;
-            const int s = firstbidder + static_cast<int>(99.0 * rng.owndraw());
-            if (c[s] > 10 * price) return s;
-        }
-    } else {
-        while (price > 1) {
-            --price;
-            const int s = rng.uniform(firstbidder, lastbidder);
-            if (c[s] > 10 * price) return s;
-        }
-    }
+    // The game's own generator is drawn without the virtual call, any other (a scripted one)
+    // through it; both go through the one search, so the tests drive the loop the game runs.
+    const int s = rng.plain() ? searchbidder(price, c, [&rng] { return rng.owndraw(); })
+                              : searchbidder(price, c, [&rng] { return rng.draw(); });
+    if (s != 0) return s;
     // At a price of 1 the price falls no further: only a stable with more than 10 dollars bids.
     if (richest <= 10) return 0;
     for (int miss = 0; miss < mostmissesatone; ++miss) {

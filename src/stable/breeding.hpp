@@ -5,7 +5,7 @@
 #include "data/random.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
-#include "stable/listpages.hpp"
+#include "records/listpages.hpp"
 
 #include <array>
 #include <cstdint>

@@ -191,7 +191,9 @@ void showraces(YourStable& ys, int day) {
     for (auto& race : ys.List1) race.fill(HorseRow{});
     ys.codes.fill(0);
     ys.entries = Entries{};
-    if (day < 1 || day > lastraceday) return;
+    // The year's last day has its card too, and the stable window opens on it; browsing
+    // keeps to the race days.
+    if (day < 1 || day > yearendday) return;
 
     try {
         readracecard(ys.folder, day, ys.codes);

@@ -17,7 +17,7 @@ QPointer<Horsehistory> opencard;
 
 }  // namespace
 
-Horsehistory::Horsehistory(GameContext& ctx, QWidget* opener) : QWidget(opener, Qt::Window), ctx_(ctx) {
+Horsehistory::Horsehistory(GameContext& ctx) : QWidget(nullptr, Qt::Window), ctx_(ctx) {
     setObjectName("Horsehistory");
     setWindowTitle("View Horses History");
     // A fixed border without minimise or maximise buttons, and no place in the task bar.

@@ -13,7 +13,7 @@ namespace trevalon::ui {
 class Horsehistory : public QWidget, public CardControls {
     Q_OBJECT
 public:
-    explicit Horsehistory(GameContext& ctx, QWidget* opener = nullptr);
+    explicit Horsehistory(GameContext& ctx);
 
     // The hand-over: pass.dat has been written; `record` is the horse.dat record the opener's
     // row was built from (0 for none). Loads the card for it.

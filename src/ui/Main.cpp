@@ -341,6 +341,11 @@ void Main::buildcontrols() {
     dayrow->addWidget(lblRace);
     dayrow->addStretch(1);
     cardlayout->addLayout(dayrow);
+    // Shown only on the card of a race that will not be run.
+    lblnotrun = label("lblnotrun", {}, look_.text(colours::warning, 13, true));
+    lblnotrun->setWordWrap(true);
+    lblnotrun->setVisible(false);
+    cardlayout->addWidget(lblnotrun);
 
     Label2 = label("Label2", claimhelptext, look_.text(colours::caption, 11));
     Label2->setWordWrap(true);
@@ -633,6 +638,8 @@ void Main::bind() {
     Label13->setText(shown(rw_.Label13));
     lblDay->setText(shown(rw_.lblDay));
     lblRace->setText(shown(rw_.lblRace));
+    lblnotrun->setText(shown(rw_.lblnotrun));
+    lblnotrun->setVisible(!rw_.lblnotrun.empty());
     autoannounce->setText(shown(rw_.autoannounce));
     autoannounce->setStyleSheet(rw_.autoannounce.empty()
                                     ? "QLabel { background: transparent; }"

@@ -101,6 +101,7 @@ public:
     QLabel* Label13;
     QLabel* lblDay;
     QLabel* lblRace;
+    QLabel* lblnotrun;  // on the card of a race that will not be run
     QLabel* autoannounce;
     std::array<ClickLabel*, 12> lblviewpast{};
     QLabel* Label11;

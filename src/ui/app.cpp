@@ -27,8 +27,17 @@ int rungame(int argc, char** argv) {
         unrecoverable(ctx, e);
         return 1;
     }
-    if (!openwindow<Kestmoor>(ctx, nullptr)) return 1;
-    return app.exec();
+    int status = 1;
+    if (openwindow<Kestmoor>(ctx, nullptr)) status = app.exec();
+    // At rest the folder holds the game's own files alone, so what the player copies or edits
+    // before the next start is what that start reads.
+    try {
+        checkpointfolder(ctx.folder);
+    } catch (const FileError& e) {
+        unrecoverable(ctx, e);
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace trevalon::ui

@@ -56,23 +56,19 @@ QWidget* frmHorseChanges::buildsettings() {
     chklegwork = checkbox("chklegwork", "Leg Work           $1/ Dy");
     QCheckBox* options[] = {Alwayswatch, chkAutoSchedule, chksellhorse, chkStableHorse, chklasix, chkketoprofin};
     QCheckBox* training[] = {chkdouble, chkspeed, chkstamina, chkcontrol, chkacceleration, chklegwork};
-    // The order buttons are one group; none of them is ticked for an order they do not hold.
-    auto* group = new QButtonGroup(w);
-    group->setExclusive(false);
+    // The order buttons are one exclusive group: a click ticks one order and clears the
+    // others, and a click on the ticked one keeps it, so the horse always has the order the
+    // player last chose.
+    orders_ = new QButtonGroup(w);
+    orders_->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         g->addWidget(options[i], i + 1, 0);
         g->addWidget(training[i], i + 1, 1);
         Option1[static_cast<std::size_t>(i)] = new QRadioButton(driverordercaptions[i]);
         Option1[static_cast<std::size_t>(i)]->setObjectName(QString("Option1_%1").arg(i));
-        Option1[static_cast<std::size_t>(i)]->setAutoExclusive(false);
-        group->addButton(Option1[static_cast<std::size_t>(i)], i);
+        orders_->addButton(Option1[static_cast<std::size_t>(i)], i);
         g->addWidget(Option1[static_cast<std::size_t>(i)], i + 1, 2);
     }
-    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (!on) return;
-        for (int i = 0; i < 6; ++i)
-            if (i != id) Option1[static_cast<std::size_t>(i)]->setChecked(false);
-    });
     return w;
 }
 
@@ -171,7 +167,11 @@ void frmHorseChanges::showsettings(const HorseSettings& s) {
         {chkdouble, s.chkdouble},     {chkspeed, s.chkspeed},               {chkstamina, s.chkstamina},
         {chkcontrol, s.chkcontrol},   {chkacceleration, s.chkacceleration}, {chklegwork, s.chklegwork}};
     for (const auto& [box, value] : boxes) box->setChecked(value == 1);
+    // A stored order outside the six ticks none of them: an exclusive group cannot clear its
+    // ticked button, so it lets go while the stored order is shown.
+    orders_->setExclusive(false);
     for (int i = 0; i < 6; ++i) Option1[static_cast<std::size_t>(i)]->setChecked(s.Option1 == i);
+    orders_->setExclusive(true);
     chkAutoSchedule->setVisible(s.showAutoSchedule);
     chkStableHorse->setVisible(s.showStableHorse);
     chksellhorse->setVisible(s.showsellhorse);

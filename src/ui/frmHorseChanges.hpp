@@ -7,6 +7,7 @@
 #include "ui/navigator.hpp"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -55,6 +56,7 @@ private:
     GameContext& ctx_;
     OwnersCard card_;
     int handed_ = 0;
+    QButtonGroup* orders_ = nullptr;  // the six driver orders
 };
 
 }  // namespace trevalon::ui

@@ -3,11 +3,14 @@
 #include "ui/widgets.hpp"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace trevalon::ui {
 
 namespace {
+
+QPointer<frmRecords> openbook;
 
 QLabel* line(const Theme& look, const char* name, int size, const QColor& colour) {
     QLabel* l = namedlabel(name, {}, look.text(colour, size, true));
@@ -17,7 +20,7 @@ QLabel* line(const Theme& look, const char* name, int size, const QColor& colour
 
 }  // namespace
 
-frmRecords::frmRecords(GameContext& ctx, QWidget* opener) : QWidget(opener), ctx_(ctx) {
+frmRecords::frmRecords(GameContext& ctx) : QWidget(nullptr), ctx_(ctx) {
     setObjectName("frmRecords");
     // A normal window with a close box and nothing else: no menu, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -61,16 +64,14 @@ void frmRecords::load() {
 }
 
 frmRecords* showrecords(GameContext& ctx, QWidget* opener) {
-    // One book over a window: asked again, the open one is read afresh and brought up.
-    if (opener)
-        for (frmRecords* open : opener->findChildren<frmRecords*>(Qt::FindDirectChildrenOnly))
-            if (open->isVisible()) {
-                open->load();
-                open->raise();
-                open->activateWindow();
-                return ctx.ended ? nullptr : open;
-            }
-    auto* w = new frmRecords(ctx, opener);
+    // One book for the game: asked again, the open one is read afresh and brought up.
+    if (openbook && &openbook->ctx_ == &ctx && openbook->isVisible()) {
+        openbook->load();
+        if (ctx.ended) return nullptr;
+        showover(ctx, openbook, opener, true);
+        return openbook;
+    }
+    auto* w = new frmRecords(ctx);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->load();
     if (ctx.ended) {
@@ -79,8 +80,8 @@ frmRecords* showrecords(GameContext& ctx, QWidget* opener) {
     }
     // It cannot be resized, and it stands in the middle of the window beneath.
     w->setFixedSize(w->sizeHint().expandedTo(QSize(560, 300)));
-    if (opener) w->move(opener->geometry().center() - w->rect().center());
-    w->show();
+    openbook = w;
+    showover(ctx, w, opener, true);
     return w;
 }
 

@@ -12,9 +12,9 @@ namespace trevalon::ui {
 class frmRecords : public QWidget {
     Q_OBJECT
 public:
-    // `opener` is the window beneath; the book is a top-level window of its own over it and
-    // goes when its opener goes.
-    explicit frmRecords(GameContext& ctx, QWidget* opener = nullptr);
+    // A top-level window of its own: it opens over the window that asked for it and stands
+    // until it is closed.
+    explicit frmRecords(GameContext& ctx);
     void load();
 
     // Pacer column.
@@ -31,6 +31,7 @@ public:
     QLabel* Label9;
 
 private:
+    friend frmRecords* showrecords(GameContext& ctx, QWidget* opener);
     GameContext& ctx_;
 };
 

@@ -15,7 +15,7 @@ QPointer<frmviewretired> openview;
 
 void showretired(FigureControls& controls, const RetiredCard& card) { controls.showfigures(card.labels); }
 
-frmviewretired::frmviewretired(GameContext& ctx, QWidget* opener) : QWidget(opener, Qt::Window), ctx_(ctx) {
+frmviewretired::frmviewretired(GameContext& ctx) : QWidget(nullptr, Qt::Window), ctx_(ctx) {
     setObjectName("frmviewretired");
     setWindowTitle("Form1");
     auto* outer = new QVBoxLayout(this);

@@ -13,7 +13,7 @@ namespace trevalon::ui {
 class frmviewretired : public QWidget, public FigureControls {
     Q_OBJECT
 public:
-    explicit frmviewretired(GameContext& ctx, QWidget* opener = nullptr);
+    explicit frmviewretired(GameContext& ctx);
 
     // The hand-over: pass.dat has been written; `record` is the retired.dat record (0 for none).
     void handover(int record);

@@ -29,6 +29,21 @@ void showwindow(GameContext& ctx, QWidget* window) {
     }
 }
 
+void showover(GameContext& ctx, QWidget* window, const QWidget* opener, bool ownsize) {
+    // It keeps the game going while it is open, as any other window of the game does.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+    if (!window->isVisible()) {
+        if (ownsize || !ctx.maximized) {
+            if (opener) window->move(opener->frameGeometry().center() - window->rect().center());
+            window->show();
+        } else {
+            showwindow(ctx, window);
+        }
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 void unrecoverable(GameContext& ctx, const FileError& error) {
     if (ctx.ended) return;
     ctx.ended = true;

@@ -35,6 +35,13 @@ QRect screenarea(const GameContext& ctx);
 // Shows a window the game's way (maximized unless the context says otherwise).
 void showwindow(GameContext& ctx, QWidget* window);
 
+// Shows a window that opens over another (a horse card, a chart, the record book): a
+// top-level window of its own that stands until it is closed, whatever becomes of the window
+// that opened it. It comes up on top of its opener and takes the focus; one that keeps its
+// own size (`ownsize`, or every window when the context does not maximize) stands in the
+// middle of the opener.
+void showover(GameContext& ctx, QWidget* window, const QWidget* opener, bool ownsize = false);
+
 // Builds window W on the context, runs its load, shows it and closes `current`.
 template <class W>
 W* openwindow(GameContext& ctx, QWidget* current) {

@@ -23,22 +23,19 @@ bool passtocard(GameContext& ctx, const std::string& name20) {
 }
 
 // A card over `over`: the one already open is filled afresh with the horse handed over and
-// moved over its new opener; otherwise a new one opens.
+// brought up over its new opener; otherwise a new one opens. Either way it stands until its
+// close box, however the window that opened it goes.
 template <class Card>
 void showcard(GameContext& ctx, QWidget* over, const std::string& name20, int record) {
     if (!passtocard(ctx, name20)) return;
     Card* card = Card::current(ctx);
     if (!card) {
-        card = new Card(ctx, over);
+        card = new Card(ctx);
         card->setAttribute(Qt::WA_DeleteOnClose);
-    } else if (over && card->parentWidget() != over && card != over) {
-        card->setParent(over, card->windowFlags());
     }
     card->handover(record);
     if (ctx.ended) return;
-    if (!card->isVisible()) showwindow(ctx, card);
-    card->raise();
-    card->activateWindow();
+    showover(ctx, card, over);
 }
 
 // An owner's card in place of the stable window, which closes once the card is up.

@@ -141,7 +141,7 @@ void ChartHeadings::paintEvent(QPaintEvent*) {
 
 // ---- The window ----
 
-postrace::postrace(GameContext& ctx, QWidget* opener) : QWidget(opener), ctx_(ctx) {
+postrace::postrace(GameContext& ctx) : QWidget(nullptr), ctx_(ctx) {
     setObjectName("postrace");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(shown(content_.caption));
@@ -334,21 +334,18 @@ postrace* showpostrace(GameContext& ctx, QWidget* opener) {
     if (ctx.ended) return nullptr;
     postrace* w = postrace::current(ctx);
     if (!w) {
-        auto* fresh = new postrace(ctx, opener);
+        auto* fresh = new postrace(ctx);
         fresh->setAttribute(Qt::WA_DeleteOnClose);
         if (!fresh->load()) {
             delete fresh;
             return nullptr;
         }
         openchart = fresh;
-        showwindow(ctx, fresh);
+        showover(ctx, fresh, opener);
         return fresh;
     }
     if (!w->load()) return nullptr;  // the open chart stays as it was
-    if (opener && w->parentWidget() != opener) w->setParent(opener, w->windowFlags());
-    if (!w->isVisible()) showwindow(ctx, w);
-    w->raise();
-    w->activateWindow();
+    showover(ctx, w, opener);
     return w;
 }
 

@@ -43,9 +43,9 @@ private:
 class postrace : public QWidget {
     Q_OBJECT
 public:
-    // `opener` is the window beneath; the chart is a top-level window of its own over it
-    // and goes when its opener goes. Without an opener it stands alone.
-    explicit postrace(GameContext& ctx, QWidget* opener = nullptr);
+    // A top-level window of its own: it opens over the window that asked for it and stands
+    // until it is closed.
+    explicit postrace(GameContext& ctx);
 
     // Reads transfer.ddd and the chart it names and fills every list afresh. A chart that
     // is not on file (or holds no runner) is told to the player and leaves the lists as they

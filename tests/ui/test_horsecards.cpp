@@ -1,5 +1,6 @@
 #include "ui/Horsehistory.hpp"
 #include "ui/Kestmoor.hpp"
+#include "ui/Main.hpp"
 #include "ui/frmYourStable.hpp"
 #include "ui/frmHorseChanges.hpp"
 #include "ui/frmRetiredHorseChanges.hpp"
@@ -19,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include "fitcheck.hpp"
+#include "overcheck.hpp"
 
 using namespace trevalon;
 using trevalon::testing::CardGame;
 using trevalon::testing::placing;
+using trevalon::testing::standsalone;
 
 namespace {
 
@@ -90,7 +93,7 @@ TEST(HorseCardWindow, OpensOverItsOpenerAndASecondHandOverFillsItAfresh) {
     ASSERT_EQ(cards.size(), 1u);
     QPointer<ui::Horsehistory> card = cards[0];
     EXPECT_EQ(card->windowTitle(), "View Horses History");
-    EXPECT_EQ(card->parentWidget(), game.opener.get());
+    EXPECT_TRUE(standsalone(card));
     EXPECT_TRUE(game.opener->isVisible());
     EXPECT_EQ(g.file(files::pass), padded("Horse 6", 20));
     EXPECT_EQ(text(card->Label1), "Horse 6");
@@ -155,7 +158,7 @@ TEST(HorseCardWindow, AHistoryRowOpensThatRacesChartAndAParentItsCard) {
     EXPECT_EQ(readtransfer(g.path()), (ChartChoice{23, 4}));
     ui::postrace* chart = ui::postrace::current(game.ctx);
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->parentWidget(), card);
+    EXPECT_TRUE(standsalone(chart));
     EXPECT_EQ(chart->lblrace->text(), "Day 23  -  Race 4");
     chart->close();
 
@@ -164,7 +167,7 @@ TEST(HorseCardWindow, AHistoryRowOpensThatRacesChartAndAParentItsCard) {
     EXPECT_EQ(g.file(files::pass), padded("Old Sire", 20));
     ui::frmviewretired* view = ui::frmviewretired::current(game.ctx);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->parentWidget(), card);
+    EXPECT_TRUE(standsalone(view));
     EXPECT_EQ(view->windowTitle(), "Form1");
     EXPECT_EQ(text(view->Label1), "Old Sire");
     EXPECT_EQ(text(view->lblAge), "18");
@@ -187,6 +190,73 @@ TEST(HorseCardWindow, AHistoryRowOpensThatRacesChartAndAParentItsCard) {
     EXPECT_FALSE(view->Label4->isVisibleTo(view));
 }
 
+// The cards stand until their close boxes: a card opened from the hub outlives the hub's
+// going to the races, and a parent's card outlives the card it was opened from.
+TEST(HorseCardWindow, ACardStandsUntilItsCloseBoxWhateverBecomesOfItsOpener) {
+    Game game;
+    CardGame& g = game.g;
+    g.w.state.theday = 5;
+    g.horse(2).father = padded("Old Sire", 20);
+    g.addretired("Old Sire").age = 20;
+    g.addretired("Old Dam").age = 17;
+    g.retired.back().sex = 2;
+    g.save();
+    writerecordbook(g.path(), RecordBook{});
+    writeswitch(g.path() / files::autoadvance, 0);
+    writeswitch(g.path() / files::auctionover, 1);
+    for (int d = 5; d <= 12; ++d) {
+        writeracecard(g.path(), d, std::vector<int>(12, 3));
+        writeentries(g.path(), d, Entries{});
+    }
+    Entries e{};
+    e[0] = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    writeentries(g.path(), 5, e);
+
+    QPointer<ui::Kestmoor> hub = ui::openwindow<ui::Kestmoor>(game.ctx, nullptr);
+    ASSERT_TRUE(hub);
+    QListWidget* list = hub->List1[0];
+    ASSERT_EQ(list->item(0)->text().trimmed(), "Horse 2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QPointer<ui::Horsehistory> card = ui::Horsehistory::current(game.ctx);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(standsalone(card));
+    QTest::mouseClick(card->lblfather, Qt::LeftButton);
+    QPointer<ui::frmviewretired> view = ui::frmviewretired::current(game.ctx);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(standsalone(view));
+    EXPECT_EQ(text(view->Label1), "Old Sire");
+
+    // The hub goes to the races, as its auto-advance would press it: the raceway takes its
+    // place, and both cards stay up as they were.
+    hub->goRaces->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hub);
+    auto raceways = windows<ui::Main>();
+    ASSERT_EQ(raceways.size(), 1u) << ::testing::PrintToString(game.dialogs.messages) << ::testing::PrintToString(game.dialogs.criticals);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(text(card->Label1), "Horse 2");
+
+    // The horse card's close box closes it alone.
+    card->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(card);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+
+    // Handed another horse, the open view shows it afresh.
+    ui::openretiredview(game.ctx, raceways[0], padded("Old Dam", 20), 0);
+    EXPECT_EQ(ui::frmviewretired::current(game.ctx), view.data());
+    EXPECT_EQ(windows<ui::frmviewretired>().size(), 1u);
+    EXPECT_EQ(text(view->Label1), "Old Dam");
+    EXPECT_EQ(text(view->lblAge), "17");
+    EXPECT_TRUE(standsalone(view));
+    // Gone without its close box, so the day is not run here.
+    delete raceways[0];
+}
+
 TEST(HorseCardWindow, TheHubsRaceListOpensTheClickedHorseOfTwoWithOneName) {
     Game game;
     CardGame& g = game.g;
@@ -206,7 +276,7 @@ TEST(HorseCardWindow, TheHubsRaceListOpensTheClickedHorseOfTwoWithOneName) {
     hub.List1_Click(0, 0);
     ui::Horsehistory* card = ui::Horsehistory::current(game.ctx);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->parentWidget(), &hub);
+    EXPECT_TRUE(standsalone(card));
     EXPECT_EQ(text(card->lblAge), "3");
     hub.List1_Click(0, 1);
     EXPECT_EQ(text(card->lblAge), "8");
@@ -249,9 +319,12 @@ TEST(OwnersCardWindow, TakesThePlaceOfTheStableWindowAndSavesItsSettings) {
     EXPECT_TRUE(c->chkStableHorse->isChecked());
     EXPECT_FALSE(c->chklasix->isChecked());
 
-    // One button of the six at a time.
-    c->Option1[4]->setChecked(true);
+    // One button of the six at a time, and a click on the ticked one keeps it ticked.
+    QTest::mouseClick(c->Option1[4], Qt::LeftButton);
+    EXPECT_TRUE(c->Option1[4]->isChecked());
     EXPECT_FALSE(c->Option1[2]->isChecked());
+    QTest::mouseClick(c->Option1[4], Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(c->Option1[static_cast<std::size_t>(i)]->isChecked(), i == 4) << i;
     c->chkspeed->setChecked(true);
     c->Exit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

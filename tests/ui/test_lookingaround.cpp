@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include "fitcheck.hpp"
+#include "overcheck.hpp"
 #include "scrollcheck.hpp"
 #include <limits>
 
 using namespace trevalon;
 using trevalon::testing::GameFolder;
 using trevalon::testing::SmallWorld;
+using trevalon::testing::standsalone;
 
 namespace {
 
@@ -130,7 +132,7 @@ TEST(ViewstablesWindow, TheHubOpensItAndAStableShowsItsHorsesAndStaff) {
     ui::Horsehistory* card = ui::Horsehistory::current(c.ctx);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(card->parentWidget(), v);
+    EXPECT_TRUE(standsalone(card));
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(f.read(files::pass), padded("Horse 4", 20));
     EXPECT_EQ(card->card().foundindex, 4);
@@ -236,13 +238,25 @@ TEST(RecordBookWindow, OpensOverTheHubWhichStaysAsItWas) {
 
     hub->mnuRecords->trigger();
     EXPECT_EQ(visiblewindow<ui::frmRecords>("frmRecords"), book) << "asked again, the open book comes up";
-    EXPECT_EQ(hub->findChildren<ui::frmRecords*>().size(), 1);
+    int books = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) books += qobject_cast<ui::frmRecords*>(w) && w->isVisible();
+    EXPECT_EQ(books, 1);
+    EXPECT_TRUE(standsalone(book));
 
     book->close();
     QApplication::processEvents();
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(c.dialogs.messages.size(), 1u) << "the hub's start-up does not run again";
     EXPECT_EQ(f.snapshot(), before);
+
+    // The book stands until its close box, also when the hub beneath it goes.
+    hub->mnuRecords->trigger();
+    QPointer<ui::frmRecords> open = visiblewindow<ui::frmRecords>("frmRecords");
+    ASSERT_TRUE(open);
+    hub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->isVisible());
     closeall();
 }
 

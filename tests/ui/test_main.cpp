@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include "overcheck.hpp"
 #include <gtest/gtest.h>
 
 using namespace trevalon;
@@ -226,7 +228,7 @@ TEST(MainWindow, AWatchedRaceRunsOnTheOvalWithEveryControlWaiting) {
     // The horse card of that post's horse opens over the raceway.
     ui::Horsehistory* card = ui::Horsehistory::current(r.ctx);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->parentWidget(), &m);
+    EXPECT_TRUE(trevalon::testing::standsalone(card));
     EXPECT_EQ(card->card().foundindex, m.raceway().raceentries[3]);
     EXPECT_EQ(card->Label1->text().toStdString(), "Runner 14");
     card->close();
@@ -524,6 +526,41 @@ TEST(MainWindow, ATickedClaimBoxBuysTheHorseOnceTheRaceIsRun) {
     click(m.Command3);
     EXPECT_TRUE(m.raceway().dayended);
     EXPECT_EQ(loadworld(f.path()).horses[2].owner, 1) << "the claimed horse is the player's";
+    EXPECT_TRUE(r.dialogs.criticals.empty());
+}
+
+// The player meets the claimer of six that the press will pass over: the card says it will
+// not be run and why, and its claim boxes take no tick; the next card, of seven, takes them.
+TEST(MainWindow, ARaceThatWillNotBeRunSaysSoAndTakesNoClaim) {
+    GameFolder f;
+    RacewayDay day;
+    day.codes[0] = 1;
+    day.codes[1] = 1;
+    day.fields = {6, 7, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    World w = day.world();
+    w.stables[1].cash = 100000;
+    day.writeto(f.path(), w, day.entries());
+    OpenRaceway r(f);
+    ui::Main& m = *r.window;
+    m.Showhorses->click();
+    click(m.Command3);
+    EXPECT_TRUE(m.lblnotrun->isVisible());
+    EXPECT_EQ(m.lblnotrun->text().toStdString(), "This race will not be run: fewer than 7 starters.");
+    EXPECT_EQ(m.Claimhorse[1]->text().toStdString(), name20(2));
+    QTest::mouseClick(m.Claimhorse[1], Qt::LeftButton, {}, QPoint(8, m.Claimhorse[1]->height() / 2));
+    for (QCheckBox* box : m.Claimhorse) {
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    }
+
+    click(m.Command3);
+    ASSERT_TRUE(waitforrace(m));
+    EXPECT_EQ(m.raceway().numrace, 2);
+    EXPECT_FALSE(f.exists(chartfilename(5, 1))) << "the race of six is passed over";
+    EXPECT_FALSE(m.lblnotrun->isVisible());
+    ASSERT_TRUE(m.Claimhorse[1]->isEnabled());
+    QTest::mouseClick(m.Claimhorse[1], Qt::LeftButton, {}, QPoint(8, m.Claimhorse[1]->height() / 2));
+    EXPECT_TRUE(m.Claimhorse[1]->isChecked());
     EXPECT_TRUE(r.dialogs.criticals.empty());
 }
 

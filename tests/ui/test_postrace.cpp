@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "overcheck.hpp"
+
 using namespace trevalon;
 using trevalon::testing::GameFolder;
 
@@ -55,6 +57,9 @@ struct OpenGame {
         opener->show();
     }
     ~OpenGame() {
+        // The charts stand on their own: each test closes what it opened.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != opener.get() && w->isVisible()) w->close();
         opener.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -84,7 +89,7 @@ TEST(PostRaceWindow, OpensOverItsOpenerWithTheChartOfTransfer) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isWindow());
     EXPECT_TRUE(game.opener->isVisible());
-    EXPECT_EQ(w->parentWidget(), game.opener.get());
+    EXPECT_TRUE(trevalon::testing::standsalone(w));
     EXPECT_EQ(ui::postrace::current(game.ctx), w);
 
     EXPECT_EQ(w->windowTitle(), "Post Race Information");
@@ -158,12 +163,12 @@ TEST(PostRaceWindow, AskedAgainWhileOpenTheSameWindowShowsTheNewChart) {
     EXPECT_EQ(texts(again->List17), (V{"1: 54. 1", "1: 54. 2"}));
     for (QListWidget* l : again->lists()) EXPECT_EQ(l->count(), 2) << l->objectName().toStdString();
 
-    // A horse card over the raceway asks for an older race: the chart moves over the card.
+    // A horse card over the raceway asks for an older race: the chart comes up over the card.
     QWidget card;
     card.show();
     ui::postrace* fromcard = ui::showpostrace(game.ctx, &card, 23, 4);
     EXPECT_EQ(fromcard, first.data());
-    EXPECT_EQ(fromcard->parentWidget(), &card);
+    EXPECT_TRUE(trevalon::testing::standsalone(fromcard));
     EXPECT_TRUE(fromcard->isVisible());
     EXPECT_EQ(chartwindows(), 1);
     EXPECT_EQ(texts(fromcard->List2), (V{"3", "1", "10"}));
@@ -186,11 +191,15 @@ TEST(PostRaceWindow, ExitClosesOnlyTheChartAndTheNextAskOpensAFreshOne) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->List1->count(), 3);
 
-    // The chart belongs to the window beneath it: when that window goes, so does the chart.
+    // The chart stands until it is closed: the window beneath it may go first.
     QPointer<ui::postrace> held = next;
     game.opener.reset();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_EQ(chartwindows(), 1);
+    held->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(held);
-    EXPECT_EQ(chartwindows(), 0);
 }
 
 TEST(PostRaceWindow, AChartNotOnFileIsToldAndNothingOpens) {

@@ -83,6 +83,22 @@ TEST_P(OnScreen, TheRacewayFitsBeforeAndAfterARace) {
     m.racetimer->stop();
 }
 
+TEST_P(OnScreen, TheRacewayFitsACardThatWillNotBeRun) {
+    ASSERT_NE(ctx.screen, nullptr);
+    fixture::RacewayDay day;
+    day.codes[0] = 1;
+    day.fields[0] = 6;
+    day.writeto(f.path());
+    ui::Main m(ctx);
+    m.load();
+    m.Showhorses->setChecked(false);
+    m.Command3_Click();
+    ASSERT_TRUE(m.lblnotrun->isVisibleTo(&m));
+    EXPECT_EQ(trevalon::testing::unfitcontrols(m, ctx.screen), Unfit{});
+    m.Timer1->stop();
+    m.racetimer->stop();
+}
+
 TEST_P(OnScreen, TheHubFits) {
     SmallWorld w;
     w.writeto(f);

@@ -400,3 +400,28 @@ TEST(YourStableWindow, TheHubsYourStableOpensIt) {
     EXPECT_EQ(shownwindow<ui::Kestmoor>(), nullptr);
     closeall();
 }
+
+// On the year's last day "Schedule" shows that day's card and its posts; an entry on it is
+// refused, since the day races no more.
+TEST(YourStableWindow, TheYearsLastDayShowsItsCardAndRefusesEntries) {
+    StableFolder f(yearendday);
+    stablefolder(f);
+    Entries posted{};
+    posted[2][0] = 4;
+    f.raceday(yearendday, std::vector<int>(12, 1), posted);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.horseschedule->trigger();
+    EXPECT_EQ(w.Label7->text(), "Day # 199");
+    const std::string title = w.Race[0]->text().toStdString();
+    EXPECT_FALSE(title.empty());
+    for (QLabel* race : w.Race) EXPECT_EQ(race->text().toStdString(), title);
+    for (QListWidget* race : w.List1) ASSERT_EQ(race->count(), 10);
+    EXPECT_EQ(w.List1[2]->item(0)->text().toStdString(), padded("Twin", 20));
+
+    clickrow(w.List2, 0);
+    clickrow(w.List1[2], 1);
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{pastdaymessage});
+    EXPECT_EQ(readentries(f.path(), yearendday), posted);
+    EXPECT_EQ(w.List1[2]->item(1)->text().trimmed().toStdString(), "");
+}

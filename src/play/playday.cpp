@@ -1,4 +1,4 @@
-#include "raceday/playday.hpp"
+#include "play/playday.hpp"
 
 #include "data/commit.hpp"
 #include "data/dialogs.hpp"
