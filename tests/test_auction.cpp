@@ -435,7 +435,7 @@ TEST(AuctionStart, APairMakesAFoalOnlyWhenEveryRuleHoldsAndItsRollSurvives) {
     }
 }
 
-TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneIsTakenAsItStands) {
+TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneLendsAFreeNameOfAnother) {
     TempFolder dir;
     fixture::World w = auctionworld(dir.path());
     w.state.mnamesused = 998;
@@ -465,9 +465,21 @@ TEST(AuctionStart, NameCountersWrapAndAListWhoseNamesAreAllBorneIsTakenAsItStand
     EXPECT_EQ(a.List1[0], name20("Male 999"));
     EXPECT_EQ(a.List1[1], name20("Male 1000"));
     EXPECT_EQ(a.List1[2], name20("Male 2"));
-    EXPECT_EQ(a.List1[3], name20("Horse 9")) << "after a whole turn the name is taken as it stands";
+    EXPECT_EQ(a.List1[3], name20("Either 1")) << "after a whole turn the either-sex list lends its first free name";
     EXPECT_EQ(a.world.state.mnamesused, 2);
     EXPECT_EQ(a.world.state.fnamesused, 1);
+    EXPECT_EQ(a.world.state.bnamesused, w.state.bnamesused);
+
+    // With every name of every list borne, the female list's next name is taken as it stands.
+    std::map<int, std::string> male, either;
+    for (int i = 1; i <= auctionmalenames; ++i) male[i] = "Horse 9";
+    for (int i = 1; i <= auctioneithernames; ++i) either[i] = "Horse 9";
+    writelists(dir.path(), male, female, either);
+    ScriptedRng again(draws);
+    Auction b = loadauction(dir.path());
+    ASSERT_TRUE(startauction(b, again, d));
+    ASSERT_EQ(b.List1.size(), 4u);
+    EXPECT_EQ(b.List1[3], name20("Horse 9")) << "after a whole turn of every list the name is taken as it stands";
 }
 
 TEST(AuctionStart, PastTheFemaleLimitAFemaleRollTakesTheEitherSexListAndDrawsTheSex) {
@@ -652,6 +664,7 @@ TEST(AuctionRounds, ABrokeWorldLeavesItsLotsUnsoldAndTheirSlotsFree) {
     fixture::writeworld(dir.path(), w);
     writelists(dir.path());
     const auto beforehorses = loadrecords<HorseRecord>(dir.path() / files::horses, 24);
+    for (int i : {22, 23, 24}) starthistoryfile(dir.path(), beforehorses[static_cast<std::size_t>(i)].name);
 
     Rng rng(8);
     Auction a = loadauction(dir.path());
@@ -670,7 +683,37 @@ TEST(AuctionRounds, ABrokeWorldLeavesItsLotsUnsoldAndTheirSlotsFree) {
     EXPECT_EQ(horses[6].owner, w.horses[6].owner) << "an unsold two-year-old stays with its owner";
     EXPECT_EQ(loadrecords<StableRecord>(dir.path() / files::stables, 4), w.stables);
     for (int i : {22, 23, 24}) EXPECT_FALSE(fileexists(dir.path() / historyfilename(a.List1[static_cast<std::size_t>(i - 21)])));
+    for (int i : {22, 23, 24})
+        EXPECT_TRUE(fileexists(dir.path() / historyfilename(beforehorses[static_cast<std::size_t>(i)].name)))
+            << "a slot left free keeps its horse and its history";
     EXPECT_EQ(readswitch(dir.path() / files::auctionover), 1);
+}
+
+TEST(AuctionRounds, ANewHorseInAGeneratedFreeSlotTakesTheOldHistoryFilesAway) {
+    TempFolder dir;
+    fixture::World w = auctionworld(dir.path());
+    // Slot 22 as the new game leaves it, slot 23 bearing an active horse's name, slot 24 vacated.
+    w.horses[22].name = name20("Generated Slot");
+    w.horses[23].name = w.horses[5].name;
+    w.horses[24].name = name20("Retired");
+    fixture::writeworld(dir.path(), w);
+    writelists(dir.path());
+    for (const std::string& n : {name20("Generated Slot"), w.horses[5].name}) {
+        writefileatomic(dir.path() / historyfilename(n), n + "\r\n");
+        writefileatomic(dir.path() / previoushistoryfilename(n), n + "\r\n");
+    }
+    writefileatomic(dir.path() / historyfilename("Stranger"), name20("Stranger") + "\r\n");
+    Rng rng(2);
+    const HeldAuction held = holdauction(dir.path(), rng);
+    ASSERT_TRUE(held.held);
+    ASSERT_EQ(held.sold, 3);
+    const auto horses = loadrecords<HorseRecord>(dir.path() / files::horses, 24);
+    for (int i : {22, 23, 24}) EXPECT_TRUE(fileexists(dir.path() / historyfilename(horses[static_cast<std::size_t>(i)].name))) << i;
+    EXPECT_FALSE(fileexists(dir.path() / historyfilename("Generated Slot")));
+    EXPECT_FALSE(fileexists(dir.path() / previoushistoryfilename("Generated Slot")));
+    EXPECT_TRUE(fileexists(dir.path() / historyfilename(w.horses[5].name))) << "a name still borne keeps its history";
+    EXPECT_TRUE(fileexists(dir.path() / previoushistoryfilename(w.horses[5].name)));
+    EXPECT_TRUE(fileexists(dir.path() / historyfilename("Stranger"))) << "nothing but the replaced horses' own";
 }
 
 TEST(AuctionRounds, AnAuctionLeftBeforeItsEndChangesNothingAndCanBeHeldAgain) {

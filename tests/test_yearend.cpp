@@ -441,6 +441,127 @@ TEST(YearEnd, AFullRetiredFileKeepsTheHorseActiveAndLosesNoRecord) {
     EXPECT_EQ(readretiredcount(f.path()), maxretired);
 }
 
+namespace {
+
+// A full retired.dat of young living horses with a few dead among them: the dead horses
+// "Dead Ten" (career prize 500), "Dead Twenty" and "Dead Thirty" (100 each) can leave; "Alive
+// Forty" (prize 0) lives and "Flag Fifty" (prize 0) carries a damaged dead flag; "Dies 1500"
+// dies this year but has the largest prize. "Dead Ten"'s name is borne again by record 60.
+YearEndGame fullretiredgame() {
+    YearEndGame g;
+    g.retired.assign(1, HorseRecord{});
+    for (int r = 1; r <= maxretired; ++r) g.retired.push_back(horse(r, "Old " + std::to_string(r), 2, 2, 0, 2));
+    auto set = [&](int r, const std::string& name, int dead, std::int32_t careerprize) {
+        HorseRecord& h = g.retired[static_cast<std::size_t>(r)];
+        h.name = name20(name);
+        h.dead = static_cast<std::int16_t>(dead);
+        h.owner = 0;
+        h.careerprize = careerprize;
+    };
+    set(10, "Dead Ten", 1, 500);
+    set(20, "Dead Twenty", 1, 100);
+    set(30, "Dead Thirty", 1, 100);
+    set(40, "Alive Forty", 0, 0);
+    set(50, "Flag Fifty", 2, 0);
+    set(60, "Dead Ten", 0, 900000);
+    set(1500, "Dies 1500", 0, 1000000);
+    g.retired[1500].age = 19;
+    return g;
+}
+
+void writedeadhistories(const fs::path& folder) {
+    for (const char* n : {"Dead Twenty", "Dead Thirty", "Dead Ten", "Flag Fifty"})
+        writefileatomic(folder / hse(n), name20(n) + "\r\n");
+    writefileatomic(folder / pre("Dead Twenty"), name20("Dead Twenty") + "\r\nPace, 1 , 2 \r\n");
+}
+
+}  // namespace
+
+TEST(YearEnd, AFullRetiredFileMakesRoomByItsLeastRememberedDeadHorses) {
+    TempFolder f;
+    YearEndGame g = fullretiredgame();
+    g.writeto(f.path());
+    writedeadhistories(f.path());
+    // "Dies 1500" dies; horses 5, 7 and 11 all draw retirement.
+    ScriptedRng rng({tenth(0), fifth(2), fifth(3), fifth(2)});
+    const YearEndView v = runyearend(f.path(), rng);
+    EXPECT_EQ(rng.used(), 4u);
+    EXPECT_EQ(v.retired, (std::vector<int>{5, 7, 11}));
+    EXPECT_TRUE(v.keptactive.empty());
+    // The smallest prize first, the earliest retired of equals first.
+    EXPECT_EQ(v.left, (std::vector<std::string>{name20("Dead Twenty"), name20("Dead Thirty"), name20("Dead Ten")}));
+    EXPECT_EQ(v.died, (std::vector<int>{1497})) << "the death is numbered as the file now stands";
+
+    // The records after each one that left moved up; the retirees came last; the count is true.
+    ASSERT_EQ(readretiredcount(f.path()), maxretired);
+    EXPECT_EQ(fs::file_size(f.path() / files::retired), static_cast<std::uintmax_t>(maxretired) * HorseRecord::length);
+    const auto retired = loadrecords<HorseRecord>(f.path() / files::retired, maxretired);
+    std::vector<HorseRecord> want{HorseRecord{}};
+    for (int r = 1; r <= maxretired; ++r) {
+        if (r == 10 || r == 20 || r == 30) continue;
+        HorseRecord h = g.retired[static_cast<std::size_t>(r)];
+        h.age = static_cast<std::int16_t>(h.age + 1);
+        if (r == 1500) h.dead = 1;
+        want.push_back(h);
+    }
+    for (std::size_t r = 1; r < want.size(); ++r) ASSERT_EQ(retired[r], want[r]) << r;
+    EXPECT_EQ(retired[1998].name, name20("Old Seven"));
+    EXPECT_EQ(retired[1999].name, name20("Old Nine"));
+    EXPECT_EQ(retired[2000].name, name20("Last Horse"));
+    const auto horses = loadrecords<HorseRecord>(f.path() / files::horses, 11);
+    for (int i : {5, 7, 11}) EXPECT_EQ(horses[static_cast<std::size_t>(i)].name, name20("Retired")) << i;
+
+    // The histories of the horses that left go with them; a name still borne keeps its file.
+    for (const char* n : {"Dead Twenty", "Dead Thirty"}) {
+        EXPECT_FALSE(fs::exists(f.path() / hse(n))) << n;
+        EXPECT_FALSE(fs::exists(f.path() / pre(n))) << n;
+    }
+    EXPECT_TRUE(fs::exists(f.path() / hse("Dead Ten")));
+    EXPECT_TRUE(fs::exists(f.path() / hse("Flag Fifty")));
+    EXPECT_EQ(read(f, hse("Old Seven")), name20("Old Seven") + "\r\n");
+
+    // A year later the one dead horse left is the one that died this year: it makes room for
+    // horse 6, now 8 (the retirees of 9 and 10 are drawn for and live).
+    writestatefile(f.path(), [&] { SeasonState s = readstatefile(f.path()); s.theday = 199; return s; }());
+    ScriptedRng again({tenth(0), tenth(0), tenth(0), fifth(3)});
+    const YearEndView w = runyearend(f.path(), again);
+    EXPECT_EQ(again.used(), 4u);
+    EXPECT_EQ(w.left, (std::vector<std::string>{name20("Dies 1500")}));
+    EXPECT_EQ(w.retired, (std::vector<int>{6}));
+    EXPECT_TRUE(w.keptactive.empty());
+    EXPECT_EQ(readretiredcount(f.path()), maxretired);
+    const auto after = loadrecords<HorseRecord>(f.path() / files::retired, maxretired);
+    EXPECT_EQ(after[1496].name, retired[1496].name);
+    EXPECT_EQ(after[1497].name, retired[1498].name);
+    EXPECT_EQ(after[2000].name, name20("Pacer Two A"));
+}
+
+TEST(YearEnd, AFullRetiredFileWhoseLeavingHistoryIsNoFileIsRefused) {
+    TempFolder f;
+    YearEndGame g = fullretiredgame();
+    g.writeto(f.path());
+    writedeadhistories(f.path());
+    fs::remove(f.path() / pre("Dead Twenty"));
+    fs::create_directories(f.path() / pre("Dead Twenty"));
+    const auto before = snapshot(f);
+    ScriptedRng rng({tenth(0), fifth(2), fifth(3), fifth(2)});
+    try {
+        runyearend(f.path(), rng);
+        ADD_FAILURE() << "the close went through";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), pre("Dead Twenty"));
+    }
+    EXPECT_EQ(snapshot(f), before);
+    EXPECT_TRUE(fs::is_directory(f.path() / pre("Dead Twenty")));
+
+    // A missing history is nothing to remove: the close goes through.
+    fs::remove(f.path() / pre("Dead Twenty"));
+    fs::remove(f.path() / hse("Dead Thirty"));
+    ScriptedRng again({tenth(0), fifth(2), fifth(3), fifth(2)});
+    EXPECT_EQ(runyearend(f.path(), again).left.size(), 3u);
+    EXPECT_FALSE(fs::exists(f.path() / hse("Dead Twenty")));
+}
+
 TEST(YearEnd, AWriteThatFailsOnceTheCloseIsDurableIsCompletedAtTheNextStart) {
     TempFolder closed;
     YearEndGame g;

@@ -28,7 +28,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_stri
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0}"
 
-ctest --test-dir "$build" -j "$testjobs" --output-on-failure
+# The forty-season games take some minutes each under the sanitizers; the ten-season games and
+# the season below play the same code.
+ctest --test-dir "$build" -j "$testjobs" --output-on-failure -E 'SeasonForty'
 
 season="$(mktemp -d "${TMPDIR:-/tmp}/trevalon-asan-season.XXXXXX")"
 trap 'rm -rf "$season"' EXIT

@@ -9,6 +9,7 @@
 #include "data/statefiles.hpp"
 #include "data/text.hpp"
 #include "data/textio.hpp"
+#include "season/retiredroom.hpp"
 #include "season/world.hpp"
 
 #include <algorithm>
@@ -84,6 +85,13 @@ void clearledger(StableRecord& s) {
 
 bool validstable(const World& w, int number) {
     return number >= 1 && number <= w.state.numstables && static_cast<std::size_t>(number) < w.stables.size();
+}
+
+// The record `gone` has left retired.dat: the deaths of this year after it move up one.
+void leftretired(YearEndView& view, int gone) {
+    std::erase(view.died, gone);
+    for (int& r : view.died)
+        if (r > gone) --r;
 }
 
 std::int16_t minus(std::int16_t v, int by) { return std::max<std::int16_t>(clamp16(std::int64_t{v} - by), 15); }
@@ -235,18 +243,21 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         h.onproperty = 0;
     }
 
-    // Old horses retire at random. retired.dat keeps every horse that ever retired, in the
-    // order it retired, and the cards, lists, breeding and the auction's parents rely on it;
-    // when it is full, a horse whose draw says retire races on instead.
+    // Old horses retire at random, in the order retired.dat keeps. A full file makes room by
+    // the least remembered dead horse; when every retired horse still lives, a horse whose
+    // draw says retire races on instead.
+    std::vector<LeftRetired> left;
     for (int i = 1; i <= numhorses; ++i) {
         HorseRecord& h = horse(i);
         if (isfreeslot(h) || h.age <= 7) continue;
         const int d = rng.uniform(0, 4);
         if (d != 2 && d != 3) continue;
-        if (R >= maxretired) {
+        const std::size_t before = left.size();
+        if (!makeretiredroom(retired, R, left)) {
             view.keptactive.push_back(i);
             continue;
         }
+        if (left.size() > before) leftretired(view, left.back().record);
         ++R;
         retired.push_back(h);
         view.retired.push_back(i);
@@ -257,6 +268,10 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         h.name = padded("Retired", 20);
         h.nextday = static_cast<std::int16_t>(freeslotday);
     }
+
+    // The history files of the horses that left, checked before anything is written.
+    const std::vector<fs::path> leftfiles = leftoverhistoryfiles(folder, left, w.horses, numhorses, retired, R);
+    for (const LeftRetired& l : left) view.left.push_back(l.horse.name);
 
     const std::size_t at = static_cast<std::size_t>(season - 1) * YearRecord::length;
     if (history.size() < at + YearRecord::length) history.resize(at + YearRecord::length, '\0');
@@ -284,6 +299,8 @@ YearEndView runyearend(const fs::path& folder, Rng& rng) {
         writefileatomic(folder / previousname(name), previous);
         writefileatomic(current, name + "\r\n");
     }
+
+    for (const fs::path& file : leftfiles) removefile(file);
 
     appendtofile(folder / files::honours, honours.bytes());
 

@@ -65,8 +65,11 @@ struct YearEndView {
     int newyear = 0;           // the season the state file now holds, on day 1
     YearRecord playerseason;   // what history.dat keeps for the closed season
     std::vector<int> retired;  // horse.dat numbers retired by this close, in record order
-    std::vector<int> died;     // retired.dat numbers that died this year
-    // horse.dat numbers whose retirement draw came up while retired.dat was full: they stay active.
+    std::vector<int> died;     // retired.dat numbers that died this year, as the close leaves the file
+    // The names of the dead horses that left a full retired.dat to make room, in the order they left.
+    std::vector<std::string> left;
+    // horse.dat numbers whose retirement draw came up while retired.dat was full of living
+    // horses: they stay active.
     std::vector<int> keptactive;
 };
 

@@ -10,10 +10,12 @@
 #include "raceday/chartfiles.hpp"
 #include "records/assessments.hpp"
 #include "season/newgame.hpp"
+#include "season/retiredroom.hpp"
 #include "stable/staff.hpp"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <unordered_set>
 
@@ -68,9 +70,13 @@ int nextentry(int counter, int size) {
 
 // A name from a counted list: the entry after the counter is taken, and a counter that reaches
 // the end of its list goes back to 1. A name an active or retired horse already bears is passed
-// over for the next one (so no living horse's history is started afresh); after a whole turn of
-// the list the first name is taken as it stands.
-std::string takename(const std::vector<std::string>& list, int& counter, const std::unordered_set<std::string>& inuse) {
+// over for the next one (so no living horse's history is started afresh). A list whose every
+// name is borne lends the first free name of the other lists, in the order given, from their
+// first entries and leaving their counters as they stand: a world played for many seasons
+// keeps more horses, active and retired, than one list has names. When every list is borne
+// the first name is taken as it stands.
+std::string takename(const std::vector<std::string>& list, int& counter, const std::unordered_set<std::string>& inuse,
+                     std::initializer_list<const std::vector<std::string>*> others) {
     const int size = static_cast<int>(list.size());
     int entry = nextentry(counter, size);
     const int firstentry = entry;
@@ -83,6 +89,12 @@ std::string takename(const std::vector<std::string>& list, int& counter, const s
     if (inuse.count(name)) {
         name = firstname;
         entry = firstentry;
+        for (const std::vector<std::string>* other : others)
+            for (const std::string& candidate : *other)
+                if (!inuse.count(padded(candidate, 20))) {
+                    counter = entry == size ? 1 : entry;
+                    return padded(candidate, 20);
+                }
     }
     counter = entry == size ? 1 : entry;
     return name;
@@ -302,13 +314,13 @@ bool startauction(Auction& a, Rng& rng, Dialogs& dialogs) {
             HorseRecord h;
             if (k == 3 && st.fnamesused > auctionfemalelimit) k = 4;
             if (k <= 2) {
-                h.name = takename(lists.male, st.mnamesused, inuse);
+                h.name = takename(lists.male, st.mnamesused, inuse, {&lists.either, &lists.female});
                 h.sex = 1;
             } else if (k == 3) {
-                h.name = takename(lists.female, st.fnamesused, inuse);
+                h.name = takename(lists.female, st.fnamesused, inuse, {&lists.either, &lists.male});
                 h.sex = 2;
             } else {
-                h.name = takename(lists.either, st.bnamesused, inuse);
+                h.name = takename(lists.either, st.bnamesused, inuse, {&lists.male, &lists.female});
                 h.sex = draw16(rng, 1, 2);
             }
             inuse.insert(h.name);
@@ -446,9 +458,19 @@ bool endauction(Auction& a, Rng& rng) {
         }
     }
 
+    // A free slot the new game made holds a generated horse with a history file of its own;
+    // the new horse takes its place, and that file would belong to no horse any more.
+    std::vector<std::string> replaced;
+    for (int i = 1; i <= w.state.numhorses && static_cast<std::size_t>(i) < a.before.size(); ++i)
+        if (isfreeslot(a.before[static_cast<std::size_t>(i)]) && !isfreeslot(w.horses[static_cast<std::size_t>(i)]))
+            replaced.push_back(a.before[static_cast<std::size_t>(i)].name);
+    const std::vector<fs::path> unborne =
+        unbornehistoryfiles(a.folder, replaced, w.horses, w.state.numhorses, a.retired, a.retiredcount);
+
     FileCommit step(a.folder);
     savehorses(a.folder, w);
     savestables(a.folder, w);
+    for (const fs::path& file : unborne) removefile(file);
     for (const auto& [horse, name] : a.newhistories)
         if (!restored[static_cast<std::size_t>(horse)]) starthistoryfile(a.folder, name);
     for (const auto& [emptyline, line] : a.paperlines) {

@@ -19,9 +19,11 @@ void showretire(YourStable& ys);
 // ("Retired", next day 500), treva.ddd, the horse taken out of the entry file of the day it
 // is entered for, and stable 1's horse count lowered by one (that field alone, as stable.dat
 // stands: the window's unsaved treatment stays unsaved). Then "You have retired " and the
-// name. Returns whether the horse was retired (the window then opens afresh); a full
-// retired file is refused with a message and nothing written. A file the step needs that
-// cannot be read whole is a FileError, with nothing written.
+// name. A full retired file makes room by its least remembered dead horse, which leaves it
+// with its history files in the same step (season/retiredroom.hpp); one full of living horses
+// refuses with a message and nothing written. Returns whether the horse was retired (the
+// window then opens afresh). A file the step needs that cannot be read whole is a FileError,
+// with nothing written.
 bool retirehorse(YourStable& ys, Dialogs& dialogs);
 
 }  // namespace trevalon
