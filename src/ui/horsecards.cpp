@@ -383,4 +383,36 @@ void CardControls::openparent(const std::string& caption) {
 void CardControls::lblfather_Click() { openparent(cardpage().labels.lblfather); }
 void CardControls::lblmother_Click() { openparent(cardpage().labels.lblmother); }
 
+// ---- The retired cards ----
+
+void RetiredControls::handover(int record) {
+    handed_ = record;
+    load();
+}
+
+void RetiredControls::load() {
+    bool loaded = false;
+    guarded(ctx_, [&] {
+        card_ = loadretiredcard(ctx_.folder, handed_);
+        loaded = true;
+    });
+    if (!loaded) return;
+    showfigures(card_.labels);
+    showown();
+}
+
+QVBoxLayout* RetiredControls::retiredpage(QWidget* back) {
+    auto* page = new QVBoxLayout(back);
+    page->setContentsMargins(18, 12, 18, 12);
+    page->setSpacing(8);
+    return page;
+}
+
+QHBoxLayout* RetiredControls::buildfiguresrow() {
+    auto* row = new QHBoxLayout;
+    row->addWidget(panel(buildagetype()), 1);
+    row->addWidget(panel(buildstats()), 3);
+    return row;
+}
+
 }  // namespace trevalon::ui

@@ -4,12 +4,14 @@
 // filled from the card's labels, and what the clicks on them do. A window holds the parts it
 // shows as public members under their control names.
 #include "records/horsecard.hpp"
+#include "records/retiredcard.hpp"
 #include "ui/navigator.hpp"
 #include "ui/widgets.hpp"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -104,6 +106,34 @@ private:
 
     const MarginTexts& lastyear_;
     QWidget* window_ = nullptr;
+};
+
+// Both cards of a retired horse: the hand-over, the load of retired.dat and the figures on a
+// page of the same margins. Each card shows its own box or note beside them.
+class RetiredControls : public FigureControls {
+public:
+    // The hand-over: pass.dat has been written; `record` is the retired.dat record (0 for none).
+    void handover(int record);
+    void load();
+
+    const RetiredCard& card() const { return card_; }
+
+protected:
+    explicit RetiredControls(GameContext& ctx) : ctx_(ctx) {}
+    ~RetiredControls() = default;
+
+    // The page on `back`.
+    static QVBoxLayout* retiredpage(QWidget* back);
+    // Age and type beside the counts.
+    QHBoxLayout* buildfiguresrow();
+    // What the card shows of its own once the figures are up.
+    virtual void showown() = 0;
+
+    GameContext& ctx_;
+    RetiredCard card_;
+
+private:
+    int handed_ = 0;
 };
 
 // The look the cards share.
