@@ -24,11 +24,7 @@ Horsehistory::Horsehistory(GameContext& ctx)
 }
 
 void Horsehistory::build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* back = new PictureBackground(":/pictures/lists_background.png");
-    back->setStyleSheet(cardstyle());
-    outer->addWidget(back);
+    QWidget* back = overcardback(this);
     auto* page = new QVBoxLayout(back);
     page->setContentsMargins(14, 8, 14, 8);
     page->setSpacing(6);

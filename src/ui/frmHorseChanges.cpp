@@ -93,9 +93,7 @@ QWidget* frmHorseChanges::buildstaff() {
 }
 
 void frmHorseChanges::build() {
-    auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(cardstyle());
-    setCentralWidget(back);
+    QWidget* back = ownercardback(this);
     auto* page = new QVBoxLayout(back);
     page->setContentsMargins(12, 6, 12, 6);
     page->setSpacing(5);

@@ -19,9 +19,7 @@ frmRetiredHorseChanges::frmRetiredHorseChanges(GameContext& ctx, QWidget* parent
     mnuReturn->setObjectName("mnuReturn");
     connect(mnuReturn, &QAction::triggered, this, &frmRetiredHorseChanges::mnuReturn_Click);
 
-    auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(cardstyle());
-    setCentralWidget(back);
+    QWidget* back = ownercardback(this);
     auto* page = retiredpage(back);
     Label1 = namedlabel("Label1");
     page->addWidget(Label1);

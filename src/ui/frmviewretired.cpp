@@ -16,11 +16,7 @@ QPointer<frmviewretired> openview;
 frmviewretired::frmviewretired(GameContext& ctx) : QWidget(nullptr, Qt::Window), RetiredControls(ctx) {
     setObjectName("frmviewretired");
     setWindowTitle("Form1");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* back = new PictureBackground(":/pictures/lists_background.png");
-    back->setStyleSheet(cardstyle());
-    outer->addWidget(back);
+    QWidget* back = overcardback(this);
     auto* page = retiredpage(back);
     auto* title = new QHBoxLayout;
     Label1 = namedlabel("Label1");

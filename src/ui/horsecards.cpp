@@ -38,6 +38,22 @@ QString cardstyle() {
                .arg(css(colours::listback), css(colours::rim));
 }
 
+QWidget* overcardback(QWidget* window) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* back = new PictureBackground(":/pictures/lists_background.png");
+    back->setStyleSheet(cardstyle());
+    outer->addWidget(back);
+    return back;
+}
+
+QWidget* ownercardback(QMainWindow* window) {
+    auto* back = new PictureBackground(":/pictures/stable_background.png");
+    back->setStyleSheet(cardstyle());
+    window->setCentralWidget(back);
+    return back;
+}
+
 QLabel* headlabel(const char* name, const char* caption) {
     auto* l = new QLabel(caption);
     l->setObjectName(name);

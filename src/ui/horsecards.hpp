@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -138,6 +139,10 @@ private:
 
 // The look the cards share.
 QString cardstyle();
+// The background of a card that opens over another window, filling `window`.
+QWidget* overcardback(QWidget* window);
+// The background of an owner's card, the stable window's picture, as `window`'s centre.
+QWidget* ownercardback(QMainWindow* window);
 // A head label with its fixed caption.
 QLabel* headlabel(const char* name, const char* caption);
 // A translucent panel holding `content`.
