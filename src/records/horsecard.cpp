@@ -214,8 +214,7 @@ bool historyrowclick(const fs::path& folder, const HistoryRows& history, int row
 
 bool parentclick(const fs::path& folder, std::string& cardname, const std::string& caption) {
     cardname = padded(caption, 20);
-    std::string name = caption;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
+    const std::string name = rtrimmed(caption);
     if (name.empty() || name == "Unknown") return false;
     passhorse(folder, cardname);
     return true;
