@@ -134,6 +134,11 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+std::string rtrimmed(std::string_view s) {
+    const std::size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
 namespace {
 std::string groupdigits(std::uint64_t v) {
     std::string d = std::to_string(v);

@@ -28,6 +28,8 @@ NameCheck checkplayername(std::string_view utf8);
 std::string padded(std::string_view s, std::size_t width);
 // Blanks removed at both ends.
 std::string trimmed(std::string_view s);
+// Blanks removed at the end only, as names are stored left-justified.
+std::string rtrimmed(std::string_view s);
 
 // "$1,234", "-$2,500"; with two decimals "$1,234.00". Independent of the user's locale.
 std::string formatmoney(std::int64_t dollars);

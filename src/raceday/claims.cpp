@@ -18,18 +18,6 @@ bool validstable(const World& w, int number) {
     return number >= 1 && number <= w.state.numstables && static_cast<std::size_t>(number) < w.stables.size();
 }
 
-
-// The news trims names at the end only, as they are stored left-justified.
-std::string trailingtrimmed(std::string_view s) {
-    std::size_t end = s.size();
-    while (end > 0 && s[end - 1] == ' ') --end;
-    return std::string(s.substr(0, end));
-}
-
-std::string newsstart(int theday, int code) {
-    return "Day #" + signednumber(theday) + " -" + racetitle(code) + ": ";
-}
-
 // The price changes hands; a seller of 0 (a horse of no stable) receives nothing.
 void transfer(World& w, HorseRecord& h, int seller, int buyer, std::int32_t price) {
     StableRecord& b = w.stables[static_cast<std::size_t>(buyer)];
@@ -120,10 +108,10 @@ std::vector<Claim> settleclaims(const std::filesystem::path& folder, World& worl
         if (rng.uniform(0, 999) != 500 || buyer == seller) continue;
 
         const std::string sellername =
-            validstable(world, seller) ? trailingtrimmed(world.stables[static_cast<std::size_t>(seller)].name) : "";
+            validstable(world, seller) ? rtrimmed(world.stables[static_cast<std::size_t>(seller)].name) : "";
         transfer(world, *h, seller, buyer, price);
         claims.push_back({static_cast<int>(p), posts[p], seller, buyer, price});
-        appendnews(folder, newsstart(theday, code) + sellername + " horse " + trailingtrimmed(h->name) +
+        appendnews(folder, racenewsstart(theday, code) + sellername + " horse " + rtrimmed(h->name) +
                                " was claimed for " + formatmoney(price) + " by " +
                                padded(world.stables[static_cast<std::size_t>(buyer)].name, 25));
     }
@@ -137,7 +125,7 @@ std::vector<Claim> settleclaims(const std::filesystem::path& folder, World& worl
         const int seller = h->owner;
         transfer(world, *h, seller, playerstable, price);
         claims.push_back({static_cast<int>(p), posts[p], seller, playerstable, price});
-        appendnews(folder, newsstart(theday, code) + trailingtrimmed(h->name) + " was claimed for " + formatmoney(price));
+        appendnews(folder, racenewsstart(theday, code) + rtrimmed(h->name) + " was claimed for " + formatmoney(price));
     }
     return claims;
 }

@@ -18,17 +18,6 @@ namespace trevalon {
 
 namespace {
 
-// News and records show a name without the blanks that pad it.
-std::string trailingtrimmed(std::string_view s) {
-    std::size_t end = s.size();
-    while (end > 0 && s[end - 1] == ' ') --end;
-    return std::string(s.substr(0, end));
-}
-
-std::string newsstart(int theday, int code) {
-    return "Day #" + signednumber(theday) + " -" + racetitle(code) + ": ";
-}
-
 void add16(std::int16_t& field, std::int64_t amount) { field = clamp16(std::int64_t{field} + amount); }
 void add32(std::int32_t& field, std::int64_t amount) { field = clamp32(std::int64_t{field} + amount); }
 
@@ -99,11 +88,11 @@ std::string championshipnews(int theday, int code, const std::string& horsename)
         case 72: ending = " won the KMR Championship"; break;
         default: return {};
     }
-    return newsstart(theday, code) + trailingtrimmed(horsename) + ending;
+    return racenewsstart(theday, code) + rtrimmed(horsename) + ending;
 }
 
 std::string playerfinishnews(int theday, int code, const std::string& horsename, int place, std::int64_t share) {
-    return newsstart(theday, code) + trailingtrimmed(horsename) + " finished #" + signednumber(place) + " and won " +
+    return racenewsstart(theday, code) + rtrimmed(horsename) + " finished #" + signednumber(place) + " and won " +
            formatmoney(share);
 }
 

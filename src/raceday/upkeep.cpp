@@ -17,11 +17,6 @@ namespace {
 
 using Field16 = std::int16_t HorseRecord::*;
 
-std::string rtrimmed(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
-}
-
 std::string dayprefix(int theday) { return "Day #" + signednumber(theday); }
 
 void charge(std::int32_t& cash, std::int32_t& ledger, std::int64_t amount) {

@@ -129,20 +129,26 @@ std::vector<std::string> readawards(const fs::path& folder, std::string_view nam
     }
 }
 
+// ---- The page of an active horse ----
+
+void readcardpage(const fs::path& folder, CardPage& page, const MarginTexts& margins) {
+    try {
+        page.cardname = readpasshorse(folder);
+    } catch (const FileError&) {
+    }
+    page.labels.Label1 = trimmed(page.cardname);
+    try {
+        page.history = readhistoryrows(folder / historyfilename(page.cardname), margins);
+    } catch (const FileError&) {
+        // A name no file can carry has no history.
+    }
+}
+
 // ---- The horse card ----
 
 HorseCard loadhorsecard(const fs::path& folder, int handed) {
     HorseCard card;
-    try {
-        card.cardname = readpasshorse(folder);
-    } catch (const FileError&) {
-    }
-    card.labels.Label1 = trimmed(card.cardname);
-    try {
-        card.history = readhistoryrows(folder / historyfilename(card.cardname), horsecardthisyear);
-    } catch (const FileError&) {
-        // A name no file can carry has no history.
-    }
+    readcardpage(folder, card, horsecardthisyear);
     try {
         readstatefile(folder, card.state);
     } catch (const FileError&) {
@@ -208,8 +214,7 @@ bool historyrowclick(const fs::path& folder, const HistoryRows& history, int row
 
 bool parentclick(const fs::path& folder, std::string& cardname, const std::string& caption) {
     cardname = padded(caption, 20);
-    std::string name = caption;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
+    const std::string name = rtrimmed(caption);
     if (name.empty() || name == "Unknown") return false;
     passhorse(folder, cardname);
     return true;

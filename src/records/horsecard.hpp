@@ -101,10 +101,23 @@ const std::string& recordname(const std::vector<R>& table, int index) {
 template <class R>
 bool readrecordson(const fs::path& file, int count, std::vector<R>& into);
 
+// ---- The page of an active horse ----
+
+// What the horse card and the owner's card both keep of their horse: the name handed over,
+// the labels and the history rows they show.
+struct CardPage {
+    std::string cardname = std::string(20, ' ');
+    CardLabels labels;
+    HistoryRows history;
+};
+
+// The start of both loads: pass.dat names the horse, `Label1` shows it trimmed, and its
+// history this year fills the rows with the card's margin texts. Reads on past either file.
+void readcardpage(const fs::path& folder, CardPage& page, const MarginTexts& margins);
+
 // ---- The horse card ----
 
-struct HorseCard {
-    std::string cardname = std::string(20, ' ');
+struct HorseCard : CardPage {
     SeasonState state;
     int retiredcount = 0;
     std::vector<HorseRecord> horses{1};  // horse.dat, or retired.dat after the retired search
@@ -114,8 +127,6 @@ struct HorseCard {
     bool foundretired = false;
     int trainerindex = 0;
     bool Label7 = false;  // "Stable Will Auction This Horse"
-    CardLabels labels;
-    HistoryRows history;
 };
 
 // The load (and "Show This Year"): pass.dat names the horse; `handed` is the horse.dat record

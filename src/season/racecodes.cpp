@@ -1,5 +1,7 @@
 #include "season/racecodes.hpp"
 
+#include "data/textio.hpp"
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -163,6 +165,8 @@ std::string racetitle(int code) {
     const RaceCodeInfo* info = racecodeinfo(code);
     return info ? info->racetitle : std::string();
 }
+
+std::string racenewsstart(int theday, int code) { return "Day #" + signednumber(theday) + " -" + racetitle(code) + ": "; }
 
 const std::string* showtitle(int code) {
     const RaceCodeInfo* info = racecodeinfo(code);

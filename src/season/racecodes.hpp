@@ -56,6 +56,8 @@ bool isclosedtohandentry(int code);
 
 // Card title; empty for a code without one, which leaves a card's title as it was.
 std::string racetitle(int code);
+// The head of a news line about the race of `code` on day `theday`: "Day # 12 -Title: ".
+std::string racenewsstart(int theday, int code);
 // Day-view title; nullptr when the code has none, which leaves the label's caption unchanged.
 const std::string* showtitle(int code);
 std::int32_t racepurse(int code);  // 0 for codes without a purse

@@ -5,7 +5,6 @@
 #include "data/gamefiles.hpp"
 #include "data/recordfile.hpp"
 #include "data/text.hpp"
-#include "raceday/chartfiles.hpp"
 #include "stable/staff.hpp"
 
 namespace trevalon {
@@ -47,15 +46,7 @@ std::int16_t box(int v) { return static_cast<std::int16_t>(v ? 1 : 0); }
 
 OwnersCard loadownerscard(const fs::path& folder, int handed, const OwnersCard* shown) {
     OwnersCard card;
-    try {
-        card.cardname = readpasshorse(folder);
-    } catch (const FileError&) {
-    }
-    card.labels.Label1 = trimmed(card.cardname);
-    try {
-        card.history = readhistoryrows(folder / historyfilename(card.cardname), ownerscardthisyear);
-    } catch (const FileError&) {
-    }
+    readcardpage(folder, card, ownerscardthisyear);
     bool stateread = true;
     try {
         readstatefile(folder, card.state);

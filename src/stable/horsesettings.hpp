@@ -43,8 +43,7 @@ struct HorseSettings {
 // The captions of the driver orders, by index.
 extern const char* const driverordercaptions[6];
 
-struct OwnersCard {
-    std::string cardname = std::string(20, ' ');
+struct OwnersCard : CardPage {
     SeasonState state;
     std::vector<HorseRecord> horses{1};
     std::vector<TrainerRecord> trainers{1};
@@ -58,10 +57,8 @@ struct OwnersCard {
     int trainerindex = 0;
     int driverindex = 0;
     int onpropertyflag = 0;
-    CardLabels labels;
     std::string Label50, Label52;  // the trainer on the driver, the driver on the trainer
     HorseSettings settings;
-    HistoryRows history;
 };
 
 // The load: pass.dat names the horse and `handed` is the horse.dat record handed over (used

@@ -25,9 +25,7 @@ void loadtesttrack(TestTrack& t, const fs::path& folder, int horserecord) {
     t.trainers = loadrecords<TrainerRecord>(folder / files::trainers, t.state.numtrainers);
     t.stables = loadrecords<StableRecord>(folder / files::stables, t.state.numstables);
     if (t.state.numstables < playerstable) throw FileError(files::stables, "holds no stable of the player");
-    std::string name = t.passname;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    t.Label1 = name;
+    t.Label1 = rtrimmed(t.passname);
 }
 
 TrialTime trialtime(const HorseRecord& h, Rng& rng) {

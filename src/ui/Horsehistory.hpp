@@ -28,19 +28,14 @@ public:
     QLabel* Label7;  // "Stable Will Auction This Horse"
 
     void Command2_Click();
-    void Command1_Click();
-    void List1_Click(int row);
-    void lblfather_Click();
-    void lblmother_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    CardPage& cardpage() override { return card_; }
 
 private:
     void build();
-    void parent(const std::string& caption);
 
-    GameContext& ctx_;
     HorseCard card_;
     int handed_ = 0;
 };

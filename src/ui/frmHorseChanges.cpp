@@ -1,7 +1,6 @@
 #include "ui/frmHorseChanges.hpp"
 
 #include "ui/openers.hpp"
-#include "ui/postrace.hpp"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -21,7 +20,8 @@ QCheckBox* checkbox(const char* name, const char* caption) {
 
 }  // namespace
 
-frmHorseChanges::frmHorseChanges(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+frmHorseChanges::frmHorseChanges(GameContext& ctx, QWidget* parent)
+    : QMainWindow(parent), CardControls(ctx, ownerscardlastyear) {
     setObjectName("frmHorseChanges");
     setWindowTitle("Horse Change");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -93,55 +93,19 @@ QWidget* frmHorseChanges::buildstaff() {
 }
 
 void frmHorseChanges::build() {
-    auto* back = new PictureBackground(":/pictures/stable_background.png");
-    back->setStyleSheet(cardstyle());
-    setCentralWidget(back);
+    QWidget* back = ownercardback(this);
     auto* page = new QVBoxLayout(back);
     page->setContentsMargins(12, 6, 12, 6);
     page->setSpacing(5);
 
-    Label1 = namedlabel("Label1");
-    page->addWidget(Label1);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    auto* left = new QWidget;
-    auto* leftv = new QVBoxLayout(left);
-    leftv->setContentsMargins(0, 0, 0, 0);
-    leftv->addWidget(buildidentity("Label7", "Label47", "Label51"));
-    leftv->addWidget(buildagetype());
-    leftv->addStretch(1);
-    top->addWidget(panel(left), 3);
-    auto* middle = new QWidget;
-    auto* midv = new QVBoxLayout(middle);
-    midv->setContentsMargins(0, 0, 0, 0);
-    midv->addWidget(buildstats());
-    midv->addWidget(buildschedule());
-    midv->addStretch(1);
-    top->addWidget(panel(middle), 3);
-    auto* awards = new QWidget;
-    auto* awv = new QVBoxLayout(awards);
-    awv->setContentsMargins(0, 0, 0, 0);
-    awv->addWidget(buildawards(), 1);
-    awv->addWidget(buildbuttons());
-    top->addWidget(panel(awards), 4);
-    top->addWidget(panel(buildratings()), 3);
-    page->addLayout(top);
-
+    buildcardtop(page, "Label7", "Label47", "Label51", {});
     auto* second = new QHBoxLayout;
     second->setSpacing(8);
     second->addWidget(panel(buildsettings()), 0);
     second->addWidget(panel(buildstaff()), 1);
     page->addLayout(second);
-
-    page->addWidget(panel(buildcomments()));
-    page->addWidget(panel(buildhistory(this)), 1);
-
+    buildcardfoot(page, this);
     connect(Command2, &QPushButton::clicked, this, &frmHorseChanges::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmHorseChanges::Command1_Click);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
-    connect(lblfather, &ClickLabel::clicked, this, &frmHorseChanges::lblfather_Click);
-    connect(lblmother, &ClickLabel::clicked, this, &frmHorseChanges::lblmother_Click);
 }
 
 void frmHorseChanges::handover(int record) {
@@ -200,28 +164,6 @@ HorseSettings frmHorseChanges::settings() const {
 }
 
 void frmHorseChanges::Command2_Click() { load(true); }
-
-void frmHorseChanges::Command1_Click() {
-    guarded(ctx_, [this] { showpreviousyear(ctx_.folder, card_.labels, card_.history, card_.cardname, ownerscardlastyear); });
-    Label1->setText(shown(card_.labels.Label1));
-    lstawards->clear();
-    showhistory(card_.history);
-}
-
-void frmHorseChanges::List1_Click(int row) {
-    bool written = false;
-    guarded(ctx_, [&] { written = historyrowclick(ctx_.folder, card_.history, row); });
-    if (written) showpostrace(ctx_, this);
-}
-
-void frmHorseChanges::parent(const std::string& caption) {
-    bool open = false;
-    guarded(ctx_, [&] { open = parentclick(ctx_.folder, card_.cardname, caption); });
-    if (open) openretiredview(ctx_, this, card_.cardname, 0);
-}
-
-void frmHorseChanges::lblfather_Click() { parent(card_.labels.lblfather); }
-void frmHorseChanges::lblmother_Click() { parent(card_.labels.lblmother); }
 
 void frmHorseChanges::Exit_Click() {
     const HorseSettings s = settings();

@@ -40,20 +40,17 @@ public:
     QAction* Exit;
 
     void Command2_Click();
-    void Command1_Click();
-    void List1_Click(int row);
-    void lblfather_Click();
-    void lblmother_Click();
     void Exit_Click();
+
+protected:
+    CardPage& cardpage() override { return card_; }
 
 private:
     void build();
     QWidget* buildsettings();
     QWidget* buildstaff();
     void showsettings(const HorseSettings& s);
-    void parent(const std::string& caption);
 
-    GameContext& ctx_;
     OwnersCard card_;
     int handed_ = 0;
     QButtonGroup* orders_ = nullptr;  // the six driver orders

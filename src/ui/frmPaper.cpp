@@ -64,13 +64,8 @@ void frmPaper::closeEvent(QCloseEvent* event) {
 }
 
 frmPaper* showpaper(GameContext& ctx, QWidget* over) {
-    auto* w = new frmPaper(ctx, over);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->load();
-    if (ctx.ended) {
-        w->close();
-        return nullptr;
-    }
+    frmPaper* w = loadwindow<frmPaper>(ctx, over);
+    if (!w) return nullptr;
     showwindow(ctx, w);
     if (over) over->hide();
     return w;

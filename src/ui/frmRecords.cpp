@@ -71,13 +71,8 @@ frmRecords* showrecords(GameContext& ctx, QWidget* opener) {
         showover(ctx, openbook, opener, true);
         return openbook;
     }
-    auto* w = new frmRecords(ctx);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->load();
-    if (ctx.ended) {
-        w->close();
-        return nullptr;
-    }
+    frmRecords* w = loadwindow<frmRecords>(ctx);
+    if (!w) return nullptr;
     // It cannot be resized, and it stands in the middle of the window beneath.
     w->setFixedSize(w->sizeHint().expandedTo(QSize(560, 300)));
     openbook = w;

@@ -1,8 +1,8 @@
 #pragma once
 // The owner's card of one of the player's retired horses, "Change Retired Horses": its
 // figures and whether it stands on the property. It takes the place of the stable window;
-// "Return" settles the stall and goes back to it.
-#include "records/retiredcard.hpp"
+// "Return" settles the stall and goes back to it. It is handed the retired.dat record of the
+// stable window's row.
 #include "ui/horsecards.hpp"
 #include "ui/navigator.hpp"
 
@@ -13,17 +13,10 @@
 
 namespace trevalon::ui {
 
-class frmRetiredHorseChanges : public QMainWindow, public FigureControls {
+class frmRetiredHorseChanges : public QMainWindow, public RetiredControls {
     Q_OBJECT
 public:
     explicit frmRetiredHorseChanges(GameContext& ctx, QWidget* parent = nullptr);
-
-    // The hand-over: pass.dat has been written; `record` is the retired.dat record of the
-    // stable window's row (0 for none).
-    void handover(int record);
-    void load();
-
-    const RetiredCard& card() const { return card_; }
 
     QCheckBox* chkstable;  // "Stable Horse On Property"
     QMenu* Main;
@@ -31,10 +24,8 @@ public:
 
     void mnuReturn_Click();
 
-private:
-    GameContext& ctx_;
-    RetiredCard card_;
-    int handed_ = 0;
+protected:
+    void showown() override;
 };
 
 }  // namespace trevalon::ui

@@ -87,15 +87,7 @@ void opentesttime(GameContext& ctx, QWidget* current, const std::string& name20,
         passhorse(ctx.folder, name20);
     });
     if (ctx.ended) return;
-    auto* w = new frmTestTime(ctx, horserecord);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->load();
-    if (ctx.ended) {
-        w->close();
-        return;
-    }
-    showwindow(ctx, w);
-    if (current) current->close();
+    openwindow<frmTestTime>(ctx, current, horserecord);
 }
 
 }  // namespace trevalon::ui

@@ -2,7 +2,6 @@
 // The view of a retired horse ("Form1"): its age, type, counts, honours, and whether it has
 // died. It opens over the window that handed the horse over; a horse handed over while it
 // is open fills the same view afresh.
-#include "records/retiredcard.hpp"
 #include "ui/horsecards.hpp"
 #include "ui/navigator.hpp"
 
@@ -10,30 +9,18 @@
 
 namespace trevalon::ui {
 
-class frmviewretired : public QWidget, public FigureControls {
+class frmviewretired : public QWidget, public RetiredControls {
     Q_OBJECT
 public:
     explicit frmviewretired(GameContext& ctx);
 
-    // The hand-over: pass.dat has been written; `record` is the retired.dat record (0 for none).
-    void handover(int record);
-    void load();
-
     static frmviewretired* current(const GameContext& ctx);
-    const RetiredCard& card() const { return card_; }
 
     QLabel* Label4;  // "Horse Has Died"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    GameContext& ctx_;
-    RetiredCard card_;
-    int handed_ = 0;
+    void showown() override;
 };
-
-// The figures of a retired card into its controls (both retired cards show the same).
-void showretired(FigureControls& controls, const RetiredCard& card);
 
 }  // namespace trevalon::ui

@@ -1,5 +1,8 @@
 #include "ui/horsecards.hpp"
 
+#include "ui/openers.hpp"
+#include "ui/postrace.hpp"
+
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,6 +36,22 @@ QString cardstyle() {
                    " QCheckBox, QRadioButton { font-size: 12px; }"
                    " QPushButton { padding: 3px 12px; }")
                .arg(css(colours::listback), css(colours::rim));
+}
+
+QWidget* overcardback(QWidget* window) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* back = new PictureBackground(":/pictures/lists_background.png");
+    back->setStyleSheet(cardstyle());
+    outer->addWidget(back);
+    return back;
+}
+
+QWidget* ownercardback(QMainWindow* window) {
+    auto* back = new PictureBackground(":/pictures/stable_background.png");
+    back->setStyleSheet(cardstyle());
+    window->setCentralWidget(back);
+    return back;
 }
 
 QLabel* headlabel(const char* name, const char* caption) {
@@ -309,6 +328,107 @@ void CardControls::showlabels(const CardLabels& l) {
         {Label39, &l.ratings.speed},   {Label41, &l.ratings.acceleration}, {Label43, &l.ratings.stamina},
         {Label45, &l.ratings.health},  {Label49, &l.ratings.movement},  {Label57, &l.ratings.opinion}};
     for (const auto& [label, text] : texts) label->setText(shown(*text));
+}
+
+void CardControls::buildcardtop(QVBoxLayout* page, const char* fatherhead, const char* gaithead, const char* timehead,
+                                std::initializer_list<QWidget*> undermiddle) {
+    Label1 = namedlabel("Label1");
+    page->addWidget(Label1);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    auto* left = new QWidget;
+    auto* leftv = new QVBoxLayout(left);
+    leftv->setContentsMargins(0, 0, 0, 0);
+    leftv->addWidget(buildidentity(fatherhead, gaithead, timehead));
+    leftv->addWidget(buildagetype());
+    leftv->addStretch(1);
+    top->addWidget(panel(left), 3);
+
+    auto* middle = new QWidget;
+    auto* midv = new QVBoxLayout(middle);
+    midv->setContentsMargins(0, 0, 0, 0);
+    midv->addWidget(buildstats());
+    midv->addWidget(buildschedule());
+    for (QWidget* w : undermiddle) midv->addWidget(w);
+    midv->addStretch(1);
+    top->addWidget(panel(middle), 3);
+
+    auto* awards = new QWidget;
+    auto* awv = new QVBoxLayout(awards);
+    awv->setContentsMargins(0, 0, 0, 0);
+    awv->addWidget(buildawards(), 1);
+    awv->addWidget(buildbuttons());
+    top->addWidget(panel(awards), 4);
+    top->addWidget(panel(buildratings()), 3);
+    page->addLayout(top);
+}
+
+void CardControls::buildcardfoot(QVBoxLayout* page, QWidget* window) {
+    window_ = window;
+    page->addWidget(panel(buildcomments()));
+    page->addWidget(panel(buildhistory(window)), 1);
+
+    QObject::connect(Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
+    QObject::connect(List1, &QListWidget::itemClicked, window, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    QObject::connect(lblfather, &ClickLabel::clicked, window, [this] { lblfather_Click(); });
+    QObject::connect(lblmother, &ClickLabel::clicked, window, [this] { lblmother_Click(); });
+}
+
+void CardControls::Command1_Click() {
+    CardPage& card = cardpage();
+    guarded(ctx_, [&] { showpreviousyear(ctx_.folder, card.labels, card.history, card.cardname, lastyear_); });
+    Label1->setText(shown(card.labels.Label1));
+    lstawards->clear();
+    showhistory(card.history);
+}
+
+void CardControls::List1_Click(int row) {
+    bool written = false;
+    guarded(ctx_, [&] { written = historyrowclick(ctx_.folder, cardpage().history, row); });
+    if (written) showpostrace(ctx_, window_);
+}
+
+void CardControls::openparent(const std::string& caption) {
+    CardPage& card = cardpage();
+    bool open = false;
+    guarded(ctx_, [&] { open = parentclick(ctx_.folder, card.cardname, caption); });
+    if (open) openretiredview(ctx_, window_, card.cardname, 0);
+}
+
+void CardControls::lblfather_Click() { openparent(cardpage().labels.lblfather); }
+void CardControls::lblmother_Click() { openparent(cardpage().labels.lblmother); }
+
+// ---- The retired cards ----
+
+void RetiredControls::handover(int record) {
+    handed_ = record;
+    load();
+}
+
+void RetiredControls::load() {
+    bool loaded = false;
+    guarded(ctx_, [&] {
+        card_ = loadretiredcard(ctx_.folder, handed_);
+        loaded = true;
+    });
+    if (!loaded) return;
+    showfigures(card_.labels);
+    showown();
+}
+
+QVBoxLayout* RetiredControls::retiredpage(QWidget* back) {
+    auto* page = new QVBoxLayout(back);
+    page->setContentsMargins(18, 12, 18, 12);
+    page->setSpacing(8);
+    return page;
+}
+
+QHBoxLayout* RetiredControls::buildfiguresrow() {
+    auto* row = new QHBoxLayout;
+    row->addWidget(panel(buildagetype()), 1);
+    row->addWidget(panel(buildstats()), 3);
+    return row;
 }
 
 }  // namespace trevalon::ui

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace trevalon::ui {
 
@@ -42,16 +43,25 @@ void showwindow(GameContext& ctx, QWidget* window);
 // middle of the opener.
 void showover(GameContext& ctx, QWidget* window, const QWidget* opener, bool ownsize = false);
 
-// Builds window W on the context, runs its load, shows it and closes `current`.
-template <class W>
-W* openwindow(GameContext& ctx, QWidget* current) {
-    auto* w = new W(ctx);
+// Builds window W on the context (and on `args`, what W takes after it) and runs its load.
+// A load that ended the game closes the window again: nullptr.
+template <class W, class... Args>
+W* loadwindow(GameContext& ctx, Args&&... args) {
+    auto* w = new W(ctx, std::forward<Args>(args)...);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->load();
     if (ctx.ended) {
         w->close();
         return nullptr;
     }
+    return w;
+}
+
+// Builds window W on the context (and `args`), runs its load, shows it and closes `current`.
+template <class W, class... Args>
+W* openwindow(GameContext& ctx, QWidget* current, Args&&... args) {
+    W* w = loadwindow<W>(ctx, std::forward<Args>(args)...);
+    if (!w) return nullptr;
     showwindow(ctx, w);
     if (current) current->close();
     return w;
