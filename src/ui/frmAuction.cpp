@@ -197,15 +197,17 @@ void frmAuction::mnuAdvance_Click() {
         mnuAdvance->setEnabled(false);
         Endauction->setEnabled(true);
     }
+    // The round's takeovers may have outbid the player on the lot he is looking at.
+    showlot(List1->currentRow());
     bindlists();
     bindtitle();
 }
 
 void frmAuction::showlot(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= auction_.lots.size()) return;
-    const AuctionLot& lot = auction_.lots[static_cast<std::size_t>(row)];
-    Label1->setText(QString::fromStdString(formatmoney(lot.bid)));
-    Label2->setText(shown(biddername(auction_, lot.bidder)));
+    const PickedLot lot = pickedlot(auction_, row + 1);
+    Label1->setText(shown(lot.Label1));
+    Label2->setText(shown(lot.Label2));
 }
 
 void frmAuction::Command1_Click() {
