@@ -475,7 +475,9 @@ void frmYourStable::mnuTimeHorse_Click() {
 
 void frmYourStable::List1_Click(int index, int row) {
     guarded(ctx_, [this, index, row] {
-        if (handentry(ys_, ctx_.dialogs, index, row, handentryday(ys_))) bindday();
+        if (!handentry(ys_, ctx_.dialogs, index, row, handentryday(ys_))) return;
+        bindday();
+        bindpick();
     });
 }
 
