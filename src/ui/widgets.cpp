@@ -97,4 +97,16 @@ void filllist(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) list->addItem(shown(line));
 }
 
+void refreshlist(QListWidget* list, const std::vector<std::string>& lines) {
+    if (static_cast<std::size_t>(list->count()) != lines.size()) {
+        filllist(list, lines);
+        return;
+    }
+    QSignalBlocker quiet(list);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = shown(lines[static_cast<std::size_t>(i)]);
+        if (list->item(i)->text() != text) list->item(i)->setText(text);
+    }
+}
+
 }  // namespace trevalon::ui

@@ -66,5 +66,8 @@ QString shown(const std::string& cp1252);
 
 // The lines of a list, replacing what it showed.
 void filllist(QListWidget* list, const std::vector<std::string>& lines);
+// The same rows with their texts brought up to date (a figure the window's own action
+// changed): the list keeps its place and its chosen row. Other rows are filled afresh.
+void refreshlist(QListWidget* list, const std::vector<std::string>& lines);
 
 }  // namespace trevalon::ui
