@@ -95,6 +95,9 @@ void filllist(QListWidget* list, const std::vector<std::string>& lines) {
     QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& line : lines) list->addItem(shown(line));
+    // The view keeps its old scroll position through a clear; the bar's own signals still
+    // flow, so columns linked to this one start at the top with it.
+    list->scrollToTop();
 }
 
 void refreshlist(QListWidget* list, const std::vector<std::string>& lines) {
