@@ -148,6 +148,8 @@ void frmPurchasefeed::Label3_Click() {
         if (!p.message.empty()) ctx_.dialogs.message(p.message);
         made = p.made;
     });
+    // A refusal may have emptied a count.
+    if (!made && !ctx_.ended) bind();
     if (made && !ctx_.ended) openyourstable(ctx_, this);
 }
 

@@ -269,6 +269,36 @@ TEST(FeedShopWindow, ARefusalKeepsTheWindowAndCancelWritesNothing) {
     EXPECT_EQ(otherwindows(&w).size(), 1u);
 }
 
+TEST(FeedShopWindow, ACapRefusalShowsTheCountItEmptiedAndTheAmountWithoutIt) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    auto stables = loadrecords<StableRecord>(f / files::stables, 4);
+    stables[1].feedroom = 6000;
+    saverecords(f / files::stables, stables, 4);
+    OpenShop<ui::frmPurchasefeed> shop(f);
+    ui::frmPurchasefeed& w = *shop.window;
+    for (int i = 0; i < 51; ++i) click(w.Label1);  // 5,100 lbs of feed, past the cap
+    click(w.Label9);                               // and 10 vitamins
+    ASSERT_EQ(w.Label2->text(), "5100");
+    ASSERT_EQ(w.totalcharge->text(), "$5,150.00");
+    ASSERT_EQ(w.Label17->text(), "890");
+    click(w.Label3);
+    EXPECT_EQ(shop.dialogs.messages, std::vector<std::string>{"Can't purchase that much feed"});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label2->text(), "0");
+    EXPECT_EQ(w.lblvitabought->text(), "10");
+    EXPECT_EQ(w.totalcharge->text(), "$50.00");
+    EXPECT_EQ(w.Label17->text(), "5990");
+    // What the boxes now show is what the purchase buys.
+    click(w.Label3);
+    EXPECT_FALSE(w.isVisible());
+    const StableRecord s = player(f);
+    EXPECT_EQ(s.vitamins - stables[1].vitamins, 10);
+    EXPECT_EQ(s.feed, stables[1].feed);
+    EXPECT_EQ(s.feedroom, 5990);
+    EXPECT_EQ(s.cash, stables[1].cash - 50);
+}
+
 // A small shed and then a slider into its one space: the stable window that each purchase
 // hands back to shows both (its facility pictures read the stable record the shops wrote).
 TEST(ShopWindows, AShedAndASliderReachTheStableWindow) {
