@@ -171,6 +171,11 @@ void frmAuction::bindlists() {
     filllist(List2, auction_.List2);
     filllist(List3, auction_.List3);
     Label8->setText(QString::fromStdString(formatmoney(auction_.moneyavailable)));
+    // Bids past the cash: the box says so in the warning colour.
+    const Theme look(smallestroom, screenarea(ctx_));
+    QString sheet = look.value();
+    if (auction_.moneyavailable < 0) sheet += look.money(true).replace("QLabel", "QLabel#Label8");
+    Label8->setStyleSheet(sheet);
 }
 
 void frmAuction::resetcomments() {

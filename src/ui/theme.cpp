@@ -99,6 +99,10 @@ QString Theme::value() const {
         .arg(px(6));
 }
 
+QString Theme::money(bool negative, int designpixels, bool bold) const {
+    return text(negative ? colours::warning : colours::money, designpixels, bold);
+}
+
 QString Theme::framed() const { return "QLabel { border: 2px solid " + css(colours::brass) + "; }"; }
 
 QString Theme::page() const {

@@ -83,6 +83,8 @@ public:
     QString link(int designpixels = 13) const;
     // A figure in its own dark box.
     QString value() const;
+    // A sum of money: green, or the warning colour when it is below nothing.
+    QString money(bool negative, int designpixels = 0, bool bold = true) const;
     // A picture in a brass frame.
     QString framed() const;
     // The whole of a window on the dark panels: its labels, lists, buttons, line edits,

@@ -37,8 +37,10 @@ std::map<std::string, std::string> snapshot(const TempFolder& dir) {
 }
 
 // The small fixture world on day 1 (trainer 1 works for the player), with the name lists.
-void auctionday(const fs::path& folder, bool trainer = true, fixture::WorldSize size = fixture::smallworld) {
+void auctionday(const fs::path& folder, bool trainer = true, fixture::WorldSize size = fixture::smallworld,
+                std::int32_t cash = 1000000) {
     fixture::World w = fixture::makeworld(size);
+    w.stables[playerstable].cash = cash;
     if (!trainer)
         for (auto& t : w.trainers)
             if (t.employer == playerstable) t.employer = 0;
@@ -313,4 +315,32 @@ TEST(AuctionWindow, ThePickedLotShowsWhoHoldsItAfterEveryRound) {
         a.hide();
     }
     EXPECT_TRUE(outbid) << "no seed took the player's lot over";
+}
+
+TEST(AuctionWindow, BidsPastTheCashShowTheMoneyAvailableInTheWarningColour) {
+    TempFolder dir;
+    auctionday(dir.path(), true, fixture::smallworld, 5000);
+    Game game(dir.path());
+    ui::frmAuction a(game.ctx);
+    a.load();
+    a.show();
+    a.Startauction->trigger();
+    auto warmpixels = [&a] {
+        QApplication::processEvents();
+        const QImage shot = a.Label8->grab().toImage();
+        int warm = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                warm += c.red() > 180 && c.green() < 170;
+            }
+        return warm;
+    };
+    EXPECT_EQ(a.Label8->text(), "$5,000");
+    EXPECT_EQ(warmpixels(), 0);
+    clickline(a.List1, 0);
+    QTest::mouseClick(a.Command1, Qt::LeftButton);
+    ASSERT_TRUE(a.Label8->text().startsWith("-$"));
+    EXPECT_GT(warmpixels(), 20) << "money the player does not have is in the warning colour";
+    a.hide();
 }

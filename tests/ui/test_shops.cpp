@@ -114,6 +114,30 @@ TEST(BuildingShopWindow, APurchaseIsWrittenAnnouncedAndHandsBackToTheStable) {
     EXPECT_EQ(otherwindows(shop.window.get()).size(), 1u);
 }
 
+TEST(BuildingShopWindow, ABuildingBoughtPastTheCashShowsTheStableOwingInTheWarningColour) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    OpenShop<ui::frmpurchasestable> shop(f);
+    click(shop.window->Label13);  // a storage barn, $255,000 of the stable's $50,000
+    auto stables = otherwindows(shop.window.get());
+    ASSERT_EQ(stables.size(), 1u);
+    auto* stable = qobject_cast<ui::frmYourStable*>(stables[0]);
+    ASSERT_NE(stable, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(stable->lblmoney->text(), "-$205,000");
+    // The colour the figure is painted in, away from the panel behind it.
+    const QImage shot = stable->lblmoney->grab().toImage();
+    int warm = 0, green = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 170) ++warm;
+            if (c.green() > 180 && c.red() < 200) ++green;
+        }
+    EXPECT_GT(warm, 20) << "the sum owed is in the warning colour";
+    EXPECT_EQ(green, 0) << "not in the green of money in hand";
+}
+
 TEST(BuildingShopWindow, TheLargeShedHeadingBuysNothing) {
     GameFolder f;
     SmallWorld{}.writeto(f);
