@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,7 +70,46 @@ void fitsthescreen(QMainWindow* w) {
     EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{});
 }
 
+// Every wrapped description of the window whose last line comes nearer than half a line to the
+// control under it in its panel, at the window's size on a 1280 x 720 screen.
+std::vector<std::string> crowdedtexts(QMainWindow* w) {
+    w->resize(1280, 720 - ui::windowframe);
+    QApplication::processEvents();
+    std::vector<std::string> out;
+    for (QLabel* text : w->findChildren<QLabel*>()) {
+        // The descriptions; the bold headings over them keep their own two lines.
+        if (!text->wordWrap() || !text->isVisible() || text->text().isEmpty() || text->font().bold()) continue;
+        QWidget* panel = text->parentWidget();
+        const QRect r = text->geometry();
+        const int bottom = r.top() + text->heightForWidth(r.width());
+        const int room = text->fontMetrics().lineSpacing() / 2;
+        for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == text || !other->isVisible()) continue;
+            const QRect o = other->geometry();
+            if (o.top() <= r.top() || o.left() >= r.right() || o.right() <= r.left()) continue;
+            if (o.top() - bottom < room)
+                out.push_back(text->objectName().toStdString() + " meets " + other->objectName().toStdString());
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+TEST(ShopWindows, NoDescriptionMeetsTheLineUnderIt) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    {
+        OpenShop<ui::frmpurchasestable> shop(f);
+        EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "buildings";
+    }
+    {
+        OpenShop<ui::frmPurchaseequipment> shop(f);
+        EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "equipment";
+    }
+    OpenShop<ui::frmPurchasefeed> shop(f);
+    EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "feed";
+}
 
 TEST(BuildingShopWindow, ShowsItsFiveBuildingsAndFitsTheScreen) {
     GameFolder f;
