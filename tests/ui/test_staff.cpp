@@ -194,6 +194,27 @@ TEST(TrainerWindow, AHireShowsTheNewAndTheOldEmployerAtOnceWithTheListLeftWhereI
     }
 }
 
+TEST(TrainerWindow, ARowShowsPickedOnlyWhenTheHireWouldTakeIt) {
+    GameFolder f;
+    StaffWorld().writeto(f);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmTrainer>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    // The name column has the keyboard: its first row is current, not picked.
+    w->activateWindow();
+    w->lstjockey->setFocus();
+    QApplication::processEvents();
+    for (QListWidget* l : w->lists()) EXPECT_TRUE(l->selectedItems().isEmpty()) << l->objectName().toStdString();
+    QTest::mouseClick(w->cmdHire, Qt::LeftButton);
+    EXPECT_TRUE(g.dialogs.messages.empty()) << "nothing picked, nothing hired";
+    // A row picked in any column is picked in all.
+    pickrow(w->lstwins, 3);
+    for (QListWidget* l : w->lists()) {
+        ASSERT_EQ(l->selectedItems().size(), 1) << l->objectName().toStdString();
+        EXPECT_EQ(l->row(l->selectedItems().front()), 3) << l->objectName().toStdString();
+    }
+}
+
 // The columns are one table: scrolled by any of them, every column shows the same rows.
 TEST(TrainerWindow, ScrollingAnyColumnScrollsEveryColumn) {
     GameFolder f;
