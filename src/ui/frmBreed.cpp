@@ -74,6 +74,8 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     form->addWidget(txtBabyname, 3, 0);
     form->addWidget(lblfee, 3, 1);
     auto* gaits = new QHBoxLayout;
+    // The first option's caption must not run into the second's mark.
+    gaits->setSpacing(look.px(18));
     gaits->addWidget(Option1);
     gaits->addWidget(Option2);
     gaits->addStretch(1);

@@ -119,10 +119,10 @@ QString Theme::page() const {
 
 QString Theme::checkmarks() const {
     const int side = std::max(12, px(15));
-    // A dot of half the box on its gold ground.
+    // A dot of half the option on its ground.
     const auto dot = [](const QColor& mark, const QColor& ground) {
-        return QString("qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1, stop:0.48 %1,"
-                       " stop:0.58 %2, stop:1 %2)")
+        return QString("qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1, stop:0.5 %1,"
+                       " stop:0.6 %2, stop:1 %2)")
             .arg(css(mark), css(ground));
     };
     return QString(" QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px;"
@@ -132,7 +132,7 @@ QString Theme::checkmarks() const {
                    " QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %5; }"
                    " QCheckBox::indicator:checked { background: %5; border-color: %6;"
                    " image: url(:/pictures/tick.png); }"
-                   " QRadioButton::indicator:checked { background: %7; border-color: %6; }"
+                   " QRadioButton::indicator:checked { background: %7; border-color: %5; }"
                    " QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background: %8;"
                    " border: 1px dashed %9; }"
                    " QCheckBox::indicator:checked:disabled { background: %9; image: url(:/pictures/tick_disabled.png); }"
@@ -141,7 +141,7 @@ QString Theme::checkmarks() const {
         .arg(side)
         .arg(css(colours::markbox), css(colours::brass))
         .arg(side / 2 + 1)
-        .arg(css(colours::gold), css(colours::markink), dot(colours::markink, colours::gold), css(colours::markoff),
+        .arg(css(colours::gold), css(colours::markink), dot(colours::markink, colours::markbox), css(colours::markoff),
              css(colours::markoffset), dot(colours::markoff, colours::markoffset));
 }
 

@@ -106,7 +106,7 @@ public:
     QString key(const QColor& colour, int designdiameter) const;
 
     // The boxes of check boxes and radio buttons: an empty box light on the dark panels, a
-    // ticked one gold with a dark tick, a chosen option a dark dot on gold, and a disabled one
+    // ticked one gold with a dark tick, a chosen option a dark dot with a gold edge, and a disabled one
     // greyed on a dark ground with a broken edge, so none is taken for another.
     QString checkmarks() const;
     // A check box outside a page style, in the same look, its caption in the panels' ink.
