@@ -8,6 +8,7 @@
 #include "ui/postrace.hpp"
 
 #include "cardfixture.hpp"
+#include "markcheck.hpp"
 #include "data/gamefiles.hpp"
 #include "data/statefiles.hpp"
 
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include "fitcheck.hpp"
-#include "markcheck.hpp"
 
 using namespace trevalon;
 using trevalon::testing::CardGame;
