@@ -326,7 +326,11 @@ TEST(FeedBasket, EachCapEmptiesOnlyItsOwnCountInOrder) {
     EXPECT_EQ(p.message, "Too many vitamins at one time");
     EXPECT_EQ(b.vitamins, 0);
     EXPECT_EQ(s, before) << "no refusal buys anything";
-    EXPECT_EQ(b.totalcharge, "$13,180.00") << "the amount shown is left as it was";
+    EXPECT_EQ(b.totalcharge, "$0.00") << "the amount shown follows the emptied counts";
+    EXPECT_EQ(b.Label17, "10000");
+    EXPECT_EQ(b.Label2, "0");
+    EXPECT_EQ(b.lblsupbought, "0");
+    EXPECT_EQ(b.lblvitabought, "0");
 
     // The basket is now empty: the charge comes from the counts, not from the amount shown.
     p = b.purchase(s);

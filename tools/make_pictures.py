@@ -3,11 +3,12 @@
 
     python3 tools/make_pictures.py [output folder] [one picture]
         (default folder: assets/ beside tools/; pictures: hub, notice, yearend, postrace,
-         stable, auction, lists)
+         stable, auction, lists, tick)
 
 Writes hub_background.png (1600 x 1000, an evening raceway: sky, tree line, a lit
 grandstand and the oval), notice.png (64 x 64, a folded newspaper with a red seal), and
-the other windows' backgrounds:
+tick.png and tick_disabled.png (32 x 32, the mark of a ticked check box, dark and greyed),
+and the other windows' backgrounds:
     yearend_background.png   1600 x 1000  fireworks over the winner's circle and its trophy
     postrace_background.png  1200 x  800  a ruled ledger page in lamplight
     stable_background.png    1600 x 1000  a barn at dusk, a horse looking out of the door
@@ -1202,6 +1203,35 @@ def program(x, y, c):
     return p
 
 
+# ---- The tick of a check box --------------------------------------------------------
+
+TICK = 32
+# The mark's strokes, in the picture's pixels: down to the foot, then up to the right.
+TICK_POINTS = [(6.5, 16.5), (13.0, 24.5), (26.0, 7.5)]
+TICK_HALFWIDTH = 2.9
+
+
+def tick(colour):
+    """A check mark in one colour on a clear ground, its edge smoothed by supersampling."""
+    ss = 4
+    rows = []
+    for y in range(TICK):
+        row = bytearray()
+        for x in range(TICK):
+            cover = 0
+            for j in range(ss):
+                for i in range(ss):
+                    px, py = x + (i + 0.5) / ss, y + (j + 0.5) / ss
+                    d = min(
+                        segment_distance(px, py, *TICK_POINTS[k], *TICK_POINTS[k + 1])
+                        for k in range(len(TICK_POINTS) - 1)
+                    )
+                    cover += d <= TICK_HALFWIDTH
+            row.extend((colour[0], colour[1], colour[2], int(255 * cover / (ss * ss) + 0.5)))
+        rows.append(row)
+    return rows
+
+
 SCENES = {
     "yearend": (yearend_pixel, YW, YH),
     "postrace": (postrace_pixel, PW, PH),
@@ -1218,6 +1248,10 @@ def main():
         write_png(os.path.join(folder, "notice.png"), N, N, notice(), alpha=True)
     if only in (None, "hub"):
         write_png(os.path.join(folder, "hub_background.png"), W, H, hub_background())
+    if only in (None, "tick"):
+        # Dark on the light box of an enabled check box; grey on a disabled one's.
+        write_png(os.path.join(folder, "tick.png"), TICK, TICK, tick(hexc("1d1a14")), alpha=True)
+        write_png(os.path.join(folder, "tick_disabled.png"), TICK, TICK, tick(hexc("4a463c")), alpha=True)
     for name in SCENES:
         if only in (None, name):
             w, h, rows = render(name)

@@ -230,6 +230,12 @@ std::string biddername(const Auction& a, int s) {
     return validstable(a.world, s) ? a.world.stables[static_cast<std::size_t>(s)].name : std::string();
 }
 
+PickedLot pickedlot(const Auction& a, int lot) {
+    if (lot < 1 || static_cast<std::size_t>(lot) > a.lots.size()) return {};
+    const AuctionLot& l = a.lots[static_cast<std::size_t>(lot - 1)];
+    return {formatmoney(l.bid), biddername(a, l.bidder)};
+}
+
 bool startauction(Auction& a, Rng& rng, Dialogs& dialogs) {
     if (a.started) return false;
     if (readswitch(a.folder / files::auctionover) == 1) {

@@ -119,6 +119,16 @@ std::int64_t moneyavailable(const Auction& auction);
 // The 25-character name of a stable, empty for none.
 std::string biddername(const Auction& auction, int stable);
 
+// What the picked lot's boxes show: "Current Bid" and "Bidding Stable". A round's takeovers
+// change them, so the window asks again after every round as after every raise.
+struct PickedLot {
+    std::string Label1;  // the bid
+    std::string Label2;  // the bidder's 25-character name
+    bool operator==(const PickedLot&) const = default;
+};
+// Lot number `lot` (1-based); both empty for no such lot.
+PickedLot pickedlot(const Auction& auction, int lot);
+
 // "End Auction": the last pass, the sales, and every file of the auction in one commit
 // (horse.dat, stable.dat, the new histories, the newspaper, the state file, the flag 1).
 // Only once the start has run and round 5 is reached; returns false otherwise.

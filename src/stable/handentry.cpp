@@ -73,6 +73,8 @@ bool handentry(YourStable& ys, Dialogs& dialogs, int list, int row, HandEntryDay
     step.commit();
     // 5
     showraces(ys, ys.currentday);
+    // The picked horse is the one entered: its line must not go on saying it has no day.
+    ys.figures.lblscheduled = scheduledline(h.nextday);
     return true;
 }
 

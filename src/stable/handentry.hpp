@@ -39,7 +39,8 @@ HandEntryDay handentryday(const YourStable& ys);
 std::string handentryrefusal(const YourStable& ys, int list, int row, HandEntryDay day = {});
 
 // The click: the refusal's message in a box, or the horse in the race's first empty post,
-// the day's entry file and horse.dat written as one step and the day view redrawn. Returns
+// the day's entry file and horse.dat written as one step, the day view redrawn and the picked
+// horse's "Next day scheduled:" line set to its new day. Returns
 // whether the horse was entered. A file the writes need that cannot be read whole is a
 // FileError, with nothing written.
 bool handentry(YourStable& ys, Dialogs& dialogs, int list, int row, HandEntryDay day = {});

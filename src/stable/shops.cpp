@@ -4,6 +4,7 @@
 #include "data/errors.hpp"
 #include "data/text.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace trevalon {
@@ -127,6 +128,18 @@ void FeedBasket::add(std::int64_t& count, int step, int price, std::string& box)
     Label17 = std::to_string(roomtostore);
 }
 
+// An emptied count leaves the amount and takes no more room: the boxes must not go on
+// showing what will never be bought.
+void FeedBasket::empty(std::int64_t& count, int price, std::string& box) {
+    const std::int64_t cost = count > most64 / price ? most64 : count * price;
+    amount = std::max<std::int64_t>(0, fallen(amount, cost));
+    roomtostore = grown(roomtostore, count);
+    count = 0;
+    box.assign(1, '0');  // as reset does: GCC sees no overlap where none can be
+    totalcharge = formatmoney2(amount);
+    Label17 = std::to_string(roomtostore);
+}
+
 void FeedBasket::addvitamins() { add(vitamins, vitaminstep, vitaminprice, lblvitabought); }
 void FeedBasket::addsupplies() { add(supplies, supplystep, supplyprice, lblsupbought); }
 void FeedBasket::addfeed() { add(feed, feedstep, feedprice, Label2); }
@@ -147,15 +160,15 @@ Purchase FeedBasket::purchase(StableRecord& s) {
     const std::int64_t n = grown(grown(feed, supplies), vitamins);
     if (n > s.feedroom) return {false, nostoragemessage};
     if (feed > feedcap) {
-        feed = 0;
+        empty(feed, feedprice, Label2);
         return {false, toomuchfeedmessage};
     }
     if (supplies > supplycap) {
-        supplies = 0;
+        empty(supplies, supplyprice, lblsupbought);
         return {false, toomanysuppliesmessage};
     }
     if (vitamins > vitamincap) {
-        vitamins = 0;
+        empty(vitamins, vitaminprice, lblvitabought);
         return {false, toomanyvitaminsmessage};
     }
     const std::int64_t newfeed = std::int64_t{s.feed} + feed;

@@ -127,12 +127,14 @@ struct FeedBasket {
     void addfeed();
     void reset(const StableRecord& s);
     // The whole basket onto the record: the room test, then the caps on feed, supplies and
-    // vitamins in that order, each refusal emptying only its own count; the charge comes from
-    // the counts, not from the amount shown. A purchase shows no message.
+    // vitamins in that order, each refusal emptying only its own count (its box, the amount
+    // and the room left show it emptied); the charge comes from the counts, not from the
+    // amount shown. A purchase shows no message.
     Purchase purchase(StableRecord& s);
 
 private:
     void add(std::int64_t& count, int step, int price, std::string& box);
+    void empty(std::int64_t& count, int price, std::string& box);
 };
 
 // ---- A shop as it is loaded --------------------------------------------------------------

@@ -254,10 +254,12 @@ void pickhorse(YourStable& ys, int row) {
     if (h.gait == 1) f.lblgait = "Trotter";
     if (h.gait == 2) f.lblgait = "Pacer";
     // 5
-    f.lblscheduled = "Next day scheduled: " + signednumber(h.nextday);
+    f.lblscheduled = scheduledline(h.nextday);
     // 6
     f.Label23 = typeword(h);
 }
+
+std::string scheduledline(int nextday) { return "Next day scheduled: " + signednumber(nextday); }
 
 void showschedule(YourStable& ys) {
     ys.List4visible = false;

@@ -124,16 +124,14 @@ void Viewstables::load() {
 }
 
 void Viewstables::bindstable() {
-    for (QListWidget* l : horselists()) l->clear();
+    // Another stable's horses start at their first row.
+    std::array<std::vector<std::string>, 7> cols;
     for (const StableHorseRow& r : view_.rows) {
-        List2->addItem(shown(r.name));
-        List8->addItem(shown(r.age));
-        List3->addItem(shown(r.races));
-        List4->addItem(shown(r.wins));
-        List5->addItem(shown(r.places));
-        List6->addItem(shown(r.shows));
-        List7->addItem(shown(r.prize));
+        const std::string* cells[] = {&r.name, &r.age, &r.races, &r.wins, &r.places, &r.shows, &r.prize};
+        for (std::size_t c = 0; c < cols.size(); ++c) cols[c].push_back(*cells[c]);
     }
+    QListWidget* lists[] = {List2, List8, List3, List4, List5, List6, List7};
+    for (std::size_t c = 0; c < cols.size(); ++c) filllist(lists[c], cols[c]);
     Label8->setText(shown(view_.Label8));
     Label10->setText(shown(view_.Label10));
     Label14->setText(shown(view_.Label14));

@@ -171,6 +171,11 @@ void frmAuction::bindlists() {
     filllist(List2, auction_.List2);
     filllist(List3, auction_.List3);
     Label8->setText(QString::fromStdString(formatmoney(auction_.moneyavailable)));
+    // Bids past the cash: the box says so in the warning colour.
+    const Theme look(smallestroom, screenarea(ctx_));
+    QString sheet = look.value();
+    if (auction_.moneyavailable < 0) sheet += look.money(true).replace("QLabel", "QLabel#Label8");
+    Label8->setStyleSheet(sheet);
 }
 
 void frmAuction::resetcomments() {
@@ -197,15 +202,17 @@ void frmAuction::mnuAdvance_Click() {
         mnuAdvance->setEnabled(false);
         Endauction->setEnabled(true);
     }
+    // The round's takeovers may have outbid the player on the lot he is looking at.
+    showlot(List1->currentRow());
     bindlists();
     bindtitle();
 }
 
 void frmAuction::showlot(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= auction_.lots.size()) return;
-    const AuctionLot& lot = auction_.lots[static_cast<std::size_t>(row)];
-    Label1->setText(QString::fromStdString(formatmoney(lot.bid)));
-    Label2->setText(shown(biddername(auction_, lot.bidder)));
+    const PickedLot lot = pickedlot(auction_, row + 1);
+    Label1->setText(shown(lot.Label1));
+    Label2->setText(shown(lot.Label2));
 }
 
 void frmAuction::Command1_Click() {

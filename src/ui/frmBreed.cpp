@@ -74,6 +74,8 @@ frmBreed::frmBreed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     form->addWidget(txtBabyname, 3, 0);
     form->addWidget(lblfee, 3, 1);
     auto* gaits = new QHBoxLayout;
+    // The first option's caption must not run into the second's mark.
+    gaits->setSpacing(look.px(18));
     gaits->addWidget(Option1);
     gaits->addWidget(Option2);
     gaits->addStretch(1);
@@ -170,13 +172,15 @@ void frmBreed::load() {
 }
 
 void frmBreed::fillpage() {
-    for (QListWidget* l : columns()) l->clear();
+    // A new page starts at its first row.
+    std::array<std::vector<std::string>, 11> lines;
     for (const BreedRow& r : breeding_.page) {
         const std::string* cells[] = {&r.lstName, &r.lstAge,  &r.lstOwner, &r.lstRaces, &r.lstWins,    &r.lstPlace,
                                       &r.lstShow, &r.lstPrize, &r.lstalive, &r.lstsex,  &r.lstcastrated};
-        const auto cols = columns();
-        for (std::size_t c = 0; c < cols.size(); ++c) cols[c]->addItem(shown(*cells[c]));
+        for (std::size_t c = 0; c < lines.size(); ++c) lines[c].push_back(*cells[c]);
     }
+    const auto cols = columns();
+    for (std::size_t c = 0; c < cols.size(); ++c) filllist(cols[c], lines[c]);
 }
 
 void frmBreed::bindchoice() {

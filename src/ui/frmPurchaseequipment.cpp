@@ -63,7 +63,7 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
         purchases[i] = shopbutton(look, it.purchase, purchasecaption);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(names[i], 0, Qt::AlignHCenter);
-        col->addWidget(descriptions[i], 1, Qt::AlignTop);
+        adddescription(col, descriptions[i]);
         auto* row = new QHBoxLayout;
         row->addWidget(prices[i]);
         row->addStretch(1);

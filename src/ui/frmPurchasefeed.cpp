@@ -59,7 +59,7 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
         auto* panel = panelframe();
         auto* col = new QVBoxLayout(panel);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
-        col->addWidget(descriptions[i], 1, Qt::AlignTop);
+        adddescription(col, descriptions[i]);
         auto* boxes = new QGridLayout;
         boxes->addWidget(costheads[i], 0, 0, Qt::AlignHCenter);
         boxes->addWidget(boughtheads[i], 0, 1, Qt::AlignHCenter);
@@ -148,6 +148,8 @@ void frmPurchasefeed::Label3_Click() {
         if (!p.message.empty()) ctx_.dialogs.message(p.message);
         made = p.made;
     });
+    // A refusal may have emptied a count.
+    if (!made && !ctx_.ended) bind();
     if (made && !ctx_.ended) openyourstable(ctx_, this);
 }
 

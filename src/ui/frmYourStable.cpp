@@ -206,7 +206,7 @@ void frmYourStable::buildcontrols() {
     lblTrainer = namedlabel("lblTrainer", {}, look.text(colours::bright, 0, true));
     lblJockey = namedlabel("lblJockey", {}, look.text(colours::bright, 0, true));
     lblmoney = namedlabel("lblmoney", {}, look.text(colours::bright, 0, true));
-    lblmoney->setStyleSheet(look.text(colours::money, 15, true));
+    lblmoney->setStyleSheet(look.money(false, 15));
     fg->addWidget(headinglabel(look, "", "Current Trainer"), 0, 0, 1, 3);
     fg->addWidget(lblTrainer, 1, 0, 1, 3);
     fg->addWidget(headinglabel(look, "", "Current Driver"), 2, 0, 1, 3);
@@ -387,6 +387,9 @@ void frmYourStable::bind() {
     lblTrainer->setText(shown(ys_.lblTrainer));
     lblJockey->setText(shown(ys_.lblJockey));
     lblmoney->setText(shown(ys_.lblmoney));
+    // A building bought past the cash leaves the stable owing.
+    const bool owing = ys_.world.stables.size() > 1 && ys_.world.stables[1].cash < 0;
+    lblmoney->setStyleSheet(Theme(smallestroom, screenarea(ctx_)).money(owing, 15));
     lblfeed->setText(shown(ys_.lblfeed));
     lblvitamin->setText(shown(ys_.lblvitamin));
     lblsupplies->setText(shown(ys_.lblsupplies));
@@ -475,7 +478,9 @@ void frmYourStable::mnuTimeHorse_Click() {
 
 void frmYourStable::List1_Click(int index, int row) {
     guarded(ctx_, [this, index, row] {
-        if (handentry(ys_, ctx_.dialogs, index, row, handentryday(ys_))) bindday();
+        if (!handentry(ys_, ctx_.dialogs, index, row, handentryday(ys_))) return;
+        bindday();
+        bindpick();
     });
 }
 

@@ -71,7 +71,7 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
         col->addWidget(sides[i], 0, Qt::AlignHCenter);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(headings[i], 0, Qt::AlignHCenter);
-        col->addWidget(descriptions[i], 1, Qt::AlignTop);
+        adddescription(col, descriptions[i]);
         col->addWidget(prices[i], 0, Qt::AlignHCenter);
         col->addWidget(purchases[i], 0, Qt::AlignHCenter);
         grid->addWidget(panel, 0, i);

@@ -136,8 +136,7 @@ void FigureControls::showfigures(const CardLabels& l) {
         {lblcareerwin, &l.lblcareerwin},   {lblcareerplace, &l.lblcareerplace},
         {lblcareershow, &l.lblcareershow}, {lblcareerprize, &l.lblcareerprize}};
     for (const auto& [label, text] : counts) label->setText(shown(*text));
-    lstawards->clear();
-    for (const std::string& line : l.lstawards) lstawards->addItem(shown(line));
+    filllist(lstawards, l.lstawards);
 }
 
 // ---- History ----

@@ -72,11 +72,27 @@ void linkcolumns(const std::vector<QListWidget*>& columns, QListWidget* withbar)
             for (QListWidget* other : columns)
                 if (other->verticalScrollBar()->value() != value) other->verticalScrollBar()->setValue(value);
         });
-        QObject::connect(l, &QListWidget::currentRowChanged, l, [columns](int row) {
+        // A row shows picked in every column only when it is picked: a list given the keyboard
+        // focus makes its first row current without picking it, and a command acts only on a
+        // picked row.
+        QObject::connect(l, &QListWidget::currentRowChanged, l, [columns, l](int row) {
+            const bool picked = row >= 0 && l->item(row) && l->item(row)->isSelected();
             for (QListWidget* other : columns) {
-                if (other->currentRow() == row) continue;
+                if (other == l) continue;
                 QSignalBlocker quiet(other);
-                other->setCurrentRow(row);
+                other->setCurrentRow(row, picked ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+            }
+        });
+        QObject::connect(l, &QListWidget::itemSelectionChanged, l, [columns, l] {
+            const auto picked = l->selectedItems();
+            const int row = picked.isEmpty() ? -1 : l->row(picked.front());
+            for (QListWidget* other : columns) {
+                if (other == l) continue;
+                QSignalBlocker quiet(other);
+                if (row < 0)
+                    other->clearSelection();
+                else
+                    other->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
             }
         });
     }

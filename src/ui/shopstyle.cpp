@@ -32,6 +32,12 @@ ClickLabel* shopbutton(const Theme& look, const char* name, const std::string& t
     return l;
 }
 
+void adddescription(QVBoxLayout* column, QLabel* description) {
+    column->addWidget(description, 1, Qt::AlignTop);
+    description->ensurePolished();
+    column->addSpacing(description->fontMetrics().lineSpacing() / 2);
+}
+
 QLabel* goodsbox(const char* name, Goods kind, QSize size) {
     auto* l = new QLabel;
     l->setObjectName(name);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QVBoxLayout>
 #include <string>
 
 namespace trevalon::ui {
@@ -17,6 +18,9 @@ PictureBackground* shopbackground(QMainWindow* window, const Theme& look);
 
 QLabel* shoplabel(const Theme& look, const char* name, const std::string& text, const char* style = "text");
 ClickLabel* shopbutton(const Theme& look, const char* name, const std::string& text);
+// A description in its panel's column: it takes the column's spare height, and half a line
+// of room parts its last line from what follows it.
+void adddescription(QVBoxLayout* column, QLabel* description);
 // A picture box holding a picture of the goods.
 QLabel* goodsbox(const char* name, Goods kind, QSize size);
 

@@ -164,10 +164,16 @@ void StaffWindow::cmdNext40_Click() {
     });
 }
 
-// Only a row picked in the name column hires; the new employers show at the next sort or page.
+// Only a row picked in the name column hires. The new employers show at once, in the rows
+// where they are, with the list left where the player had it.
 void StaffWindow::cmdHire_Click() {
     const int row = selectedrow(lstjockey);
-    guarded(ctx_, [this, row] { hire(row); });
+    guarded(ctx_, [this, row] {
+        hire(row);
+        const auto cols = page();
+        const auto ls = lists();
+        for (std::size_t c = 0; c < ls.size(); ++c) refreshlist(ls[c], cols[c]);
+    });
 }
 
 // ---- The windows' small pictures ----

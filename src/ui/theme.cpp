@@ -99,6 +99,10 @@ QString Theme::value() const {
         .arg(px(6));
 }
 
+QString Theme::money(bool negative, int designpixels, bool bold) const {
+    return text(negative ? colours::warning : colours::money, designpixels, bold);
+}
+
 QString Theme::framed() const { return "QLabel { border: 2px solid " + css(colours::brass) + "; }"; }
 
 QString Theme::page() const {
@@ -109,7 +113,36 @@ QString Theme::page() const {
                    " QScrollArea { background: transparent; border: none; }")
                .arg(css(colours::disabled), css(colours::panel), css(colours::bright), css(colours::brass))
                .arg(px(3))
-               .arg(css(colours::ink));
+               .arg(css(colours::ink)) +
+           checkmarks();
+}
+
+QString Theme::checkmarks() const {
+    const int side = std::max(12, px(15));
+    // A dot of half the option on its ground.
+    const auto dot = [](const QColor& mark, const QColor& ground) {
+        return QString("qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1, stop:0.5 %1,"
+                       " stop:0.6 %2, stop:1 %2)")
+            .arg(css(mark), css(ground));
+    };
+    return QString(" QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px;"
+                   " background: %2; border: 1px solid %3; }"
+                   " QCheckBox::indicator { border-radius: 2px; }"
+                   " QRadioButton::indicator { border-radius: %4px; }"
+                   " QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: %5; }"
+                   " QCheckBox::indicator:checked { background: %5; border-color: %6;"
+                   " image: url(:/pictures/tick.png); }"
+                   " QRadioButton::indicator:checked { background: %7; border-color: %5; }"
+                   " QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background: %8;"
+                   " border: 1px dashed %9; }"
+                   " QCheckBox::indicator:checked:disabled { background: %9; image: url(:/pictures/tick_disabled.png); }"
+                   " QRadioButton::indicator:checked:disabled { background: %10; }"
+                   " QCheckBox:disabled, QRadioButton:disabled { color: %9; }")
+        .arg(side)
+        .arg(css(colours::markbox), css(colours::brass))
+        .arg(side / 2 + 1)
+        .arg(css(colours::gold), css(colours::markink), dot(colours::markink, colours::markbox), css(colours::markoff),
+             css(colours::markoffset), dot(colours::markoff, colours::markoffset));
 }
 
 QString Theme::paperlist(int designpixels) const {
@@ -174,15 +207,10 @@ QString Theme::key(const QColor& colour, int designdiameter) const {
 
 void Theme::checkbox(QCheckBox* box) const {
     QPalette pal = box->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(g, QPalette::WindowText, colours::ink);
-        pal.setColor(g, QPalette::Text, QColor(24, 20, 12));
-        pal.setColor(g, QPalette::Base, QColor(255, 246, 220));
-    }
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) pal.setColor(g, QPalette::WindowText, colours::ink);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, colours::disabled);
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(90, 84, 70));
-    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(150, 146, 132));
     box->setPalette(pal);
+    box->setStyleSheet(checkmarks());
 }
 
 }  // namespace trevalon::ui

@@ -37,6 +37,10 @@ inline const QColor band{16, 24, 18, 175};        // a dark band behind text ove
 inline const QColor listback{14, 22, 17, 215};    // lists over a picture
 inline const QColor listalternate{36, 50, 38, 225};
 inline const QColor disabled{140, 136, 120};
+inline const QColor markbox{0xff, 0xf6, 0xdc};     // an empty check box or option
+inline const QColor markink{0x1d, 0x1a, 0x14};     // a tick, a chosen option's dot
+inline const QColor markoff{0x3a, 0x38, 0x30};     // a disabled empty box
+inline const QColor markoffset{0x8a, 0x86, 0x78};  // a disabled ticked box
 inline const QColor muted{0xe8, 0xd6, 0xa8};      // quiet headings over rows of figures
 inline const QColor warning{0xff, 0x8a, 0x7a};    // a retired or dead horse's mark
 inline const QColor bar{0xc9, 0x96, 0x2e};        // the bars of a chart
@@ -79,6 +83,8 @@ public:
     QString link(int designpixels = 13) const;
     // A figure in its own dark box.
     QString value() const;
+    // A sum of money: green, or the warning colour when it is below nothing.
+    QString money(bool negative, int designpixels = 0, bool bold = true) const;
     // A picture in a brass frame.
     QString framed() const;
     // The whole of a window on the dark panels: its labels, lists, buttons, line edits,
@@ -99,8 +105,11 @@ public:
     // A round key in a post's colour.
     QString key(const QColor& colour, int designdiameter) const;
 
-    // A check box whose caption reads on the dark panels and whose tick stands out dark on its
-    // light box (a style sheet colour would paint the tick in the caption's colour).
+    // The boxes of check boxes and radio buttons: an empty box light on the dark panels, a
+    // ticked one gold with a dark tick, a chosen option a dark dot with a gold edge, and a disabled one
+    // greyed on a dark ground with a broken edge, so none is taken for another.
+    QString checkmarks() const;
+    // A check box outside a page style, in the same look, its caption in the panels' ink.
     void checkbox(QCheckBox* box) const;
 
 private:

@@ -95,6 +95,21 @@ void filllist(QListWidget* list, const std::vector<std::string>& lines) {
     QSignalBlocker quiet(list);
     list->clear();
     for (const std::string& line : lines) list->addItem(shown(line));
+    // The view keeps its old scroll position through a clear; the bar's own signals still
+    // flow, so columns linked to this one start at the top with it.
+    list->scrollToTop();
+}
+
+void refreshlist(QListWidget* list, const std::vector<std::string>& lines) {
+    if (static_cast<std::size_t>(list->count()) != lines.size()) {
+        filllist(list, lines);
+        return;
+    }
+    QSignalBlocker quiet(list);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = shown(lines[static_cast<std::size_t>(i)]);
+        if (list->item(i)->text() != text) list->item(i)->setText(text);
+    }
 }
 
 }  // namespace trevalon::ui

@@ -64,7 +64,10 @@ QAction* namedaction(QMenu* menu, const char* name, const QString& text);
 // Windows-1252 bytes of the game to what a label shows, and back.
 QString shown(const std::string& cp1252);
 
-// The lines of a list, replacing what it showed.
+// The lines of a list, replacing what it showed: a list filled afresh starts at its first row.
 void filllist(QListWidget* list, const std::vector<std::string>& lines);
+// The same rows with their texts brought up to date (a figure the window's own action
+// changed): the list keeps its place and its chosen row. Other rows are filled afresh.
+void refreshlist(QListWidget* list, const std::vector<std::string>& lines);
 
 }  // namespace trevalon::ui

@@ -37,8 +37,10 @@ std::map<std::string, std::string> snapshot(const TempFolder& dir) {
 }
 
 // The small fixture world on day 1 (trainer 1 works for the player), with the name lists.
-void auctionday(const fs::path& folder, bool trainer = true) {
-    fixture::World w = fixture::makeworld();
+void auctionday(const fs::path& folder, bool trainer = true, fixture::WorldSize size = fixture::smallworld,
+                std::int32_t cash = 1000000) {
+    fixture::World w = fixture::makeworld(size);
+    w.stables[playerstable].cash = cash;
     if (!trainer)
         for (auto& t : w.trainers)
             if (t.employer == playerstable) t.employer = 0;
@@ -270,4 +272,75 @@ TEST(AuctionWindow, FitsA1280By720Screen) {
     a.mnuAdvance_Click();
     a.Endauction_Click();
     closeall();
+}
+
+namespace {
+
+// A click on line `row` of a list, as the player makes it.
+void clickline(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+}  // namespace
+
+TEST(AuctionWindow, ThePickedLotShowsWhoHoldsItAfterEveryRound) {
+    // Each round a computer stable may take a lot over; a seed where the player's lot is taken
+    // shows whether the picked lot's boxes follow.
+    // Every computer stable there is to bid, and three lots.
+    constexpr fixture::WorldSize bidders{24, 6, 100, 8, 3};
+    bool outbid = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !outbid; ++seed) {
+        TempFolder dir;
+        auctionday(dir.path(), true, bidders);
+        Game game(dir.path(), seed);
+        ui::frmAuction a(game.ctx);
+        a.load();
+        a.show();
+        a.Startauction->trigger();
+        ASSERT_EQ(a.List1->count(), 3);
+        clickline(a.List1, 2);
+        QTest::mouseClick(a.Command1, Qt::LeftButton);
+        ASSERT_EQ(a.Label2->text(), shown(padded("Fixture Farms", 25)));
+        for (int round = 2; round <= auctionrounds; ++round) {
+            a.mnuAdvance->trigger();
+            const AuctionLot& lot = a.auction().lots[2];
+            if (lot.bidder != playerstable) outbid = true;
+            EXPECT_EQ(a.Label1->text(), QString::fromStdString(formatmoney(lot.bid))) << "seed " << seed << " round " << round;
+            EXPECT_EQ(a.Label2->text(), shown(a.auction().world.stables[static_cast<std::size_t>(lot.bidder)].name))
+                << "seed " << seed << " round " << round;
+        }
+        a.hide();
+    }
+    EXPECT_TRUE(outbid) << "no seed took the player's lot over";
+}
+
+TEST(AuctionWindow, BidsPastTheCashShowTheMoneyAvailableInTheWarningColour) {
+    TempFolder dir;
+    auctionday(dir.path(), true, fixture::smallworld, 5000);
+    Game game(dir.path());
+    ui::frmAuction a(game.ctx);
+    a.load();
+    a.show();
+    a.Startauction->trigger();
+    auto warmpixels = [&a] {
+        QApplication::processEvents();
+        const QImage shot = a.Label8->grab().toImage();
+        int warm = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                warm += c.red() > 180 && c.green() < 170;
+            }
+        return warm;
+    };
+    EXPECT_EQ(a.Label8->text(), "$5,000");
+    EXPECT_EQ(warmpixels(), 0);
+    clickline(a.List1, 0);
+    QTest::mouseClick(a.Command1, Qt::LeftButton);
+    ASSERT_TRUE(a.Label8->text().startsWith("-$"));
+    EXPECT_GT(warmpixels(), 20) << "money the player does not have is in the warning colour";
+    a.hide();
 }

@@ -9,6 +9,7 @@
 #include "ui/postrace.hpp"
 
 #include "cardfixture.hpp"
+#include "markcheck.hpp"
 #include "data/gamefiles.hpp"
 #include "data/statefiles.hpp"
 
@@ -422,3 +423,37 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, CardsOnScreen, ::testing::Values(QSize(128
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+TEST(OwnersCardWindow, ATickedBoxAndTheChosenOrderStandOutFromEmptyOnes) {
+    namespace mk = trevalon::testing;
+    CardGame g;
+    g.horse(5).driverorders = 0;
+    g.save();
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{g.path(), dialogs, rng};
+    ctx.maximized = false;
+    ui::openhorsechanges(ctx, nullptr, padded("Horse 5", 20), 5);
+    ui::frmHorseChanges* card = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<ui::frmHorseChanges*>(w); c && c->isVisible()) card = c;
+    ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
+
+    ASSERT_FALSE(card->chklasix->isChecked());
+    const QImage empty = mk::mark(card->chklasix);
+    EXPECT_LT(mk::contrast(empty), mk::plainmark) << "an empty box shows no mark";
+    mk::clickmark(card->chklasix);
+    ASSERT_TRUE(card->chklasix->isChecked());
+    const QImage ticked = mk::mark(card->chklasix);
+    EXPECT_GT(mk::contrast(ticked), mk::plainsign) << "the tick stands out on its box";
+    EXPECT_GT(mk::difference(ticked, empty), mk::plainmark);
+
+    QAbstractButton* order = card->Option1[3];
+    const QImage unchosen = mk::mark(order);
+    EXPECT_LT(mk::contrast(unchosen), mk::plainmark);
+    mk::clickmark(order);
+    ASSERT_TRUE(order->isChecked());
+    EXPECT_GT(mk::contrast(mk::mark(order)), mk::plainsign) << "the chosen order's dot stands out";
+    card->close();
+}

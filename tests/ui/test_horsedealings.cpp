@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "markcheck.hpp"
+
 #include "fitcheck.hpp"
 
 using namespace trevalon;
@@ -205,6 +207,28 @@ TEST(DoctorWindow, APickShowsCastrateAndTheOperationIsFree) {
     EXPECT_EQ(after[4].speed, 95);
     EXPECT_EQ(f.read(files::stables), stables);
     EXPECT_NE(shownwindow<ui::frmYourStable>("frmYourStable"), nullptr);
+}
+
+TEST(BreedWindow, TheGaitOptionsStandApartAndTheChosenOneShowsItsDot) {
+    namespace mk = trevalon::testing;
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    ensurenamelists(f.path());
+    saverecords(f / files::retired, std::vector<HorseRecord>(1), 0);
+    writeretiredcount(f.path(), 0);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmBreed>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr) << (g.dialogs.criticals.empty() ? "" : g.dialogs.criticals[0]);
+    QApplication::processEvents();
+    // The first caption ends a good letter's width before the second option's mark.
+    const QRect one = w->Option1->geometry(), two = w->Option2->geometry();
+    const int captionend = one.left() + w->Option1->sizeHint().width();
+    EXPECT_GE(two.left() - captionend, w->Option1->fontMetrics().height()) << "Trotter runs into Pacer";
+    EXPECT_LT(mk::contrast(mk::mark(w->Option1)), mk::plainmark);
+    mk::clickmark(w->Option1);
+    ASSERT_TRUE(w->Option1->isChecked());
+    EXPECT_GT(mk::contrast(mk::mark(w->Option1)), mk::plainsign) << "the chosen gait's dot stands out";
+    EXPECT_LT(mk::contrast(mk::mark(w->Option2)), mk::plainmark);
 }
 
 TEST(BreedWindow, ParentsAreChosenANamedFoalIsBornAndTheHubIsOneClickAway) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -256,6 +257,44 @@ TEST(SeriesStandingsWindow, TheHubOpensItOnThePacersAndItSwitchesGait) {
     EXPECT_EQ(hub.dialogs.messages[0].substr(0, 14), "BABY SERIES -\r");
     w->Returntomain->trigger();
     EXPECT_NE(shownwindow<ui::Kestmoor>(), nullptr);
+}
+
+// The row at the top of a list's view.
+int toprow(QListWidget* list) { return list->indexAt(QPoint(4, 4)).row(); }
+
+// The player pages a list down by clicks low on its scroll bar.
+void pagedown(QListWidget* list, int clicks) {
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << list->objectName().toStdString();
+    for (int i = 0; i < clicks; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+}
+
+TEST(SeriesStandingsWindow, AGaitSwitchShowsEachTableFromItsLeader) {
+    GameFolder f;
+    std::vector<HorseRecord> horses;
+    for (int i = 0; i < 60; ++i) {
+        HorseRecord pacer = listhorse("Pacer " + std::to_string(i), 2, 4, 2);
+        pacer.points = static_cast<std::int16_t>(100 - i);
+        HorseRecord trotter = listhorse("Trotter " + std::to_string(i), 2, 4, 1);
+        trotter.points = static_cast<std::int16_t>(100 - i);
+        horses.push_back(pacer);
+        horses.push_back(trotter);
+    }
+    writehorses(f, horses);
+    OpenHub hub(f);
+    hub.window->pacingleaders->trigger();
+    ui::frmPacingSeries* w = shownwindow<ui::frmPacingSeries>();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    pagedown(w->lst4yearolds, 3);
+    ASSERT_GT(toprow(w->lst4yearolds), 0);
+    ASSERT_EQ(toprow(w->List5), toprow(w->lst4yearolds));
+
+    QTest::mouseClick(w->Label13, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w->lst4yearolds->item(0)->text().trimmed(), "Trotter 0");
+    EXPECT_EQ(toprow(w->lst4yearolds), 0) << "the trotters' leader is in view";
+    EXPECT_EQ(toprow(w->List5), 0) << "with his points beside him";
 }
 
 TEST(ListWindows, EveryControlFitsA1280By720Screen) {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,36 @@ TEST(ViewstablesWindow, ItsHorseColumnsScrollAsOne) {
         EXPECT_EQ(trevalon::testing::columnsnotfollowing(v->horselists(), moved), std::vector<std::string>{})
             << "after scrolling " << moved->objectName().toStdString();
     closeall();
+}
+
+TEST(ViewstablesWindow, AnotherStableShowsItsHorsesFromTheFirst) {
+    GameFolder f;
+    SmallWorld w;
+    w.horses = 120;
+    w.writeto(f);
+    auto hs = loadrecords<HorseRecord>(f / files::horses, 120);
+    for (std::size_t i = 1; i < hs.size(); ++i) hs[i].owner = static_cast<std::int16_t>(i <= 60 ? 2 : 3);
+    saverecords(f / files::horses, hs, 120);
+    Context c(f);
+    struct Closer {
+        ~Closer() { closeall(); }
+    } closer;
+    auto* v = ui::openwindow<ui::Viewstables>(c.ctx, nullptr);
+    ASSERT_NE(v, nullptr);
+    auto pick = [v](int line) {
+        QTest::mouseClick(v->List1->viewport(), Qt::LeftButton, {}, v->List1->visualItemRect(v->List1->item(line)).center());
+    };
+    auto toprow = [](QListWidget* l) { return l->indexAt(QPoint(4, 4)).row(); };
+    pick(1);
+    ASSERT_EQ(v->List2->count(), 60);
+    QApplication::processEvents();
+    QScrollBar* bar = v->List2->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+    ASSERT_GT(toprow(v->List7), 0);
+    pick(2);
+    ASSERT_EQ(v->List2->count(), 60);
+    for (QListWidget* l : v->horselists()) EXPECT_EQ(toprow(l), 0) << l->objectName().toStdString();
 }
 
 TEST(ViewstablesWindow, YourStableTakesItsPlace) {

@@ -15,6 +15,8 @@
 #include "overcheck.hpp"
 #include <gtest/gtest.h>
 
+#include "markcheck.hpp"
+
 using namespace trevalon;
 using trevalon::fixture::RacewayDay;
 using trevalon::testing::GameFolder;
@@ -602,4 +604,39 @@ TEST(MainWindow, TheTimerIsStillWhileTheChartTellsOfAMissingFile) {
     EXPECT_TRUE(m.Timer1->isActive()) << "and it goes on once the box is closed";
     EXPECT_EQ(m.raceway().numrace, 2);
     EXPECT_TRUE(dialogs.criticals.empty());
+}
+
+TEST(MainWindow, ADisabledClaimBoxLooksNeitherEmptyNorTicked) {
+    namespace mk = trevalon::testing;
+    GameFolder f;
+    fixture::RacewayDay day;
+    day.codes[0] = 1;  // a claimer, its last post empty
+    Entries entries = day.entries();
+    entries[0][9] = 0;
+    day.writeto(f.path(), day.world(), entries);
+    RecordingDialogs dialogs;
+    Rng rng(3);
+    ui::GameContext ctx{f.path(), dialogs, rng};
+    ctx.maximized = false;
+    auto m = std::make_unique<ui::Main>(ctx);
+    m->resize(1500, 950);
+    m->load();
+    m->show();
+    QTest::mouseClick(m->Showhorses, Qt::LeftButton);
+    QTest::mouseClick(m->Command3, Qt::LeftButton);
+    QApplication::processEvents();
+    QCheckBox* open = m->Claimhorse[1];
+    QCheckBox* shut = m->Claimhorse[9];
+    ASSERT_TRUE(open->isEnabled());
+    ASSERT_FALSE(shut->isEnabled());
+
+    const QImage disabled = mk::mark(shut);
+    const QImage empty = mk::mark(open);
+    mk::clickmark(open);
+    ASSERT_TRUE(open->isChecked());
+    const QImage ticked = mk::mark(open);
+    EXPECT_GT(mk::contrast(ticked), mk::plainsign);
+    EXPECT_GT(mk::difference(disabled, empty), mk::plainmark) << "a disabled box is not an empty one";
+    EXPECT_GT(mk::difference(disabled, ticked), mk::plainmark) << "nor a ticked one";
+    m->hide();
 }

@@ -25,6 +25,8 @@ const std::map<QString, Expected>& expectedPictures() {
         {":/pictures/stable_background.png", {1600, 1000, false}},
         {":/pictures/auction_background.png", {1600, 1000, false}},
         {":/pictures/lists_background.png", {1600, 1000, false}},
+        {":/pictures/tick.png", {32, 32, true}},
+        {":/pictures/tick_disabled.png", {32, 32, true}},
     };
     return pictures;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,7 +70,46 @@ void fitsthescreen(QMainWindow* w) {
     EXPECT_EQ(trevalon::testing::unfitcontrols(*w, trevalon::testing::smallscreen()), std::vector<std::string>{});
 }
 
+// Every wrapped description of the window whose last line comes nearer than half a line to the
+// control under it in its panel, at the window's size on a 1280 x 720 screen.
+std::vector<std::string> crowdedtexts(QMainWindow* w) {
+    w->resize(1280, 720 - ui::windowframe);
+    QApplication::processEvents();
+    std::vector<std::string> out;
+    for (QLabel* text : w->findChildren<QLabel*>()) {
+        // The descriptions; the bold headings over them keep their own two lines.
+        if (!text->wordWrap() || !text->isVisible() || text->text().isEmpty() || text->font().bold()) continue;
+        QWidget* panel = text->parentWidget();
+        const QRect r = text->geometry();
+        const int bottom = r.top() + text->heightForWidth(r.width());
+        const int room = text->fontMetrics().lineSpacing() / 2;
+        for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == text || !other->isVisible()) continue;
+            const QRect o = other->geometry();
+            if (o.top() <= r.top() || o.left() >= r.right() || o.right() <= r.left()) continue;
+            if (o.top() - bottom < room)
+                out.push_back(text->objectName().toStdString() + " meets " + other->objectName().toStdString());
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+TEST(ShopWindows, NoDescriptionMeetsTheLineUnderIt) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    {
+        OpenShop<ui::frmpurchasestable> shop(f);
+        EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "buildings";
+    }
+    {
+        OpenShop<ui::frmPurchaseequipment> shop(f);
+        EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "equipment";
+    }
+    OpenShop<ui::frmPurchasefeed> shop(f);
+    EXPECT_EQ(crowdedtexts(shop.window.get()), std::vector<std::string>{}) << "feed";
+}
 
 TEST(BuildingShopWindow, ShowsItsFiveBuildingsAndFitsTheScreen) {
     GameFolder f;
@@ -112,6 +152,30 @@ TEST(BuildingShopWindow, APurchaseIsWrittenAnnouncedAndHandsBackToTheStable) {
     EXPECT_EQ(s.cash, 20000);
     EXPECT_FALSE(shop.window->isVisible()) << "one purchase ends the visit";
     EXPECT_EQ(otherwindows(shop.window.get()).size(), 1u);
+}
+
+TEST(BuildingShopWindow, ABuildingBoughtPastTheCashShowsTheStableOwingInTheWarningColour) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    OpenShop<ui::frmpurchasestable> shop(f);
+    click(shop.window->Label13);  // a storage barn, $255,000 of the stable's $50,000
+    auto stables = otherwindows(shop.window.get());
+    ASSERT_EQ(stables.size(), 1u);
+    auto* stable = qobject_cast<ui::frmYourStable*>(stables[0]);
+    ASSERT_NE(stable, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(stable->lblmoney->text(), "-$205,000");
+    // The colour the figure is painted in, away from the panel behind it.
+    const QImage shot = stable->lblmoney->grab().toImage();
+    int warm = 0, green = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 170) ++warm;
+            if (c.green() > 180 && c.red() < 200) ++green;
+        }
+    EXPECT_GT(warm, 20) << "the sum owed is in the warning colour";
+    EXPECT_EQ(green, 0) << "not in the green of money in hand";
 }
 
 TEST(BuildingShopWindow, TheLargeShedHeadingBuysNothing) {
@@ -267,6 +331,36 @@ TEST(FeedShopWindow, ARefusalKeepsTheWindowAndCancelWritesNothing) {
     EXPECT_EQ(f.snapshot(), before);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(otherwindows(&w).size(), 1u);
+}
+
+TEST(FeedShopWindow, ACapRefusalShowsTheCountItEmptiedAndTheAmountWithoutIt) {
+    GameFolder f;
+    SmallWorld{}.writeto(f);
+    auto stables = loadrecords<StableRecord>(f / files::stables, 4);
+    stables[1].feedroom = 6000;
+    saverecords(f / files::stables, stables, 4);
+    OpenShop<ui::frmPurchasefeed> shop(f);
+    ui::frmPurchasefeed& w = *shop.window;
+    for (int i = 0; i < 51; ++i) click(w.Label1);  // 5,100 lbs of feed, past the cap
+    click(w.Label9);                               // and 10 vitamins
+    ASSERT_EQ(w.Label2->text(), "5100");
+    ASSERT_EQ(w.totalcharge->text(), "$5,150.00");
+    ASSERT_EQ(w.Label17->text(), "890");
+    click(w.Label3);
+    EXPECT_EQ(shop.dialogs.messages, std::vector<std::string>{"Can't purchase that much feed"});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label2->text(), "0");
+    EXPECT_EQ(w.lblvitabought->text(), "10");
+    EXPECT_EQ(w.totalcharge->text(), "$50.00");
+    EXPECT_EQ(w.Label17->text(), "5990");
+    // What the boxes now show is what the purchase buys.
+    click(w.Label3);
+    EXPECT_FALSE(w.isVisible());
+    const StableRecord s = player(f);
+    EXPECT_EQ(s.vitamins - stables[1].vitamins, 10);
+    EXPECT_EQ(s.feed, stables[1].feed);
+    EXPECT_EQ(s.feedroom, 5990);
+    EXPECT_EQ(s.cash, stables[1].cash - 50);
 }
 
 // A small shed and then a slider into its one space: the stable window that each purchase

@@ -149,7 +149,7 @@ TEST(TrainerWindow, HiresTheRowPickedAndExitWritesTheFilesInRecordOrder) {
     QTest::mouseClick(w->cmdHire, Qt::LeftButton);
     EXPECT_EQ(g.dialogs.messages.back(),
               "This Trainer is now contracted to your stable! You have fired trainer " + name25("Trainer 1150"));
-    EXPECT_EQ(w->lstStable->item(30)->text(), "Available") << "the lists show the hire at the next sort or page";
+    EXPECT_EQ(w->lstStable->item(30)->text().toStdString(), name25("Kestmoor")) << "the hire shows at once";
     EXPECT_EQ(f.snapshot(), before) << "nothing is written before the way out";
 
     const auto opened = openwindows();
@@ -164,6 +164,55 @@ TEST(TrainerWindow, HiresTheRowPickedAndExitWritesTheFilesInRecordOrder) {
         EXPECT_EQ(trainers[static_cast<std::size_t>(i)], want) << "record " << i;
     }
     EXPECT_EQ(f.read(files::stables), before.at(files::stables));
+}
+
+TEST(TrainerWindow, AHireShowsTheNewAndTheOldEmployerAtOnceWithTheListLeftWhereItWas) {
+    GameFolder f;
+    StaffWorld world;
+    world.trainers[150].employer = 1;
+    world.writeto(f);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmTrainer>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    // The third page by employer: stables 20 to 2, then the player's trainer, then the free ones.
+    QTest::mouseClick(w->cmdNext40, Qt::LeftButton);
+    QTest::mouseClick(w->cmdNext40, Qt::LeftButton);
+    ASSERT_EQ(w->lstjockey->item(19)->text().toStdString(), name25("Trainer 1150"));
+    ASSERT_EQ(w->lstStable->item(19)->text().toStdString(), name25("Kestmoor"));
+    pickrow(w->lstjockey, 37);
+    const int scrolled = w->lstcareerprizemoney->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QString hired = w->lstjockey->item(37)->text();
+    QTest::mouseClick(w->cmdHire, Qt::LeftButton);
+    ASSERT_EQ(g.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w->lstStable->item(37)->text().toStdString(), name25("Kestmoor"));
+    EXPECT_EQ(w->lstStable->item(19)->text(), "Available") << "the fired trainer";
+    EXPECT_EQ(w->lstjockey->item(37)->text(), hired) << "the rows stay in their order";
+    for (QListWidget* l : w->lists()) {
+        EXPECT_EQ(l->currentRow(), 37) << l->objectName().toStdString();
+        EXPECT_EQ(l->verticalScrollBar()->value(), scrolled) << l->objectName().toStdString();
+    }
+}
+
+TEST(TrainerWindow, ARowShowsPickedOnlyWhenTheHireWouldTakeIt) {
+    GameFolder f;
+    StaffWorld().writeto(f);
+    Game g(f);
+    auto* w = ui::openwindow<ui::frmTrainer>(g.ctx, nullptr);
+    ASSERT_NE(w, nullptr);
+    // The name column has the keyboard: its first row is current, not picked.
+    w->activateWindow();
+    w->lstjockey->setFocus();
+    QApplication::processEvents();
+    for (QListWidget* l : w->lists()) EXPECT_TRUE(l->selectedItems().isEmpty()) << l->objectName().toStdString();
+    QTest::mouseClick(w->cmdHire, Qt::LeftButton);
+    EXPECT_TRUE(g.dialogs.messages.empty()) << "nothing picked, nothing hired";
+    // A row picked in any column is picked in all.
+    pickrow(w->lstwins, 3);
+    for (QListWidget* l : w->lists()) {
+        ASSERT_EQ(l->selectedItems().size(), 1) << l->objectName().toStdString();
+        EXPECT_EQ(l->row(l->selectedItems().front()), 3) << l->objectName().toStdString();
+    }
 }
 
 // The columns are one table: scrolled by any of them, every column shows the same rows.

@@ -372,6 +372,23 @@ TEST(YourStableWindow, AClickOnAnEmptyPostEntersThePickedHorse) {
     EXPECT_EQ(s.dialogs.messages.back(), "Choose an empty slot");
 }
 
+TEST(YourStableWindow, AHandEntryShowsThePickedHorsesNewDayAtOnce) {
+    StableFolder f;
+    stablefolder(f);
+    OpenStable s(f);
+    ui::frmYourStable& w = *s.window;
+    w.horseschedule->trigger();
+    clickrow(w.List2, 0);
+    EXPECT_EQ(w.lblscheduled->text(), "Next day scheduled:  0");
+    clickrow(w.List1[4], 3);
+    ASSERT_EQ(w.List1[4]->item(0)->text().toStdString(), padded("Twin", 20));
+    EXPECT_EQ(w.lblscheduled->text(), "Next day scheduled:  5");
+    // Refused a second time, the horse keeps its day.
+    clickrow(w.List1[5], 3);
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{"This horse already scheduled!"});
+    EXPECT_EQ(w.lblscheduled->text(), "Next day scheduled:  5");
+}
+
 TEST(YourStableWindow, HelpItemsShowTheirTexts) {
     StableFolder f;
     OpenStable s(f);
