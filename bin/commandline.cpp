@@ -13,7 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+// Built by appending: GCC 12 at -O3 takes `"\"" + s + "\""` for an overlapping copy.
+std::string quoted(const fs::path& p) {
+    std::string out(1, '"');
+    out += p.string();
+    out += '"';
+    return out;
+}
 
 // The game folder itself is "it" in a refusal that names it already; a folder above it by name.
 std::string named(const fs::path& p, const fs::path& target) { return p == target ? "it" : quoted(p); }

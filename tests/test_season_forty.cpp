@@ -166,7 +166,10 @@ TEST_P(SeasonForty, FortySeasonsFromANewGameKeepTheWorldFullYoungAndBusy) {
 
     auto figures = [](const auto& v) {
         std::string s;
-        for (const auto& x : v) s += " " + std::to_string(x);
+        for (const auto& x : v) {
+            s += ' ';
+            s += std::to_string(x);
+        }
         return s;
     };
     SCOPED_TRACE("retirements:" + figures(retirements) + "\nraces:" + figures(races));
