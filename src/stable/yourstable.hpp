@@ -4,6 +4,7 @@
 #include "data/passfile.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
+#include "records/figuretexts.hpp"
 #include "season/world.hpp"
 
 #include <array>
@@ -57,9 +58,7 @@ struct FacilityShown {
 };
 
 // The picked horse's figures as the labels show them.
-struct PickedFigures {
-    std::string lblraces, lblwin, lblplace, lblshow, lblprize;
-    std::string lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize;
+struct PickedFigures : FigureTexts {
     std::string Label21, Label23, lblgait, lblscheduled;
 };
 
