@@ -161,16 +161,7 @@ void frmSellHorse::bind() {
     thename->setText(shown(s.thename));
     lblAge->setText(shown(s.lblAge));
     lbltype->setText(shown(s.lbltype));
-    lblraces->setText(shown(s.lblraces));
-    lblwin->setText(shown(s.lblwin));
-    lblplace->setText(shown(s.lblplace));
-    lblshow->setText(shown(s.lblshow));
-    lblprize->setText(shown(s.lblprize));
-    lblcareerraces->setText(shown(s.lblcareerraces));
-    lblcareerwin->setText(shown(s.lblcareerwin));
-    lblcareerplace->setText(shown(s.lblcareerplace));
-    lblcareershow->setText(shown(s.lblcareershow));
-    lblcareerprize->setText(shown(s.lblcareerprize));
+    setfigures(s);
     lblscheduled->setText(shown(s.lblscheduled));
     stableoffer->setText(shown(s.stableoffer));
     offeramount->setText(shown(s.offeramount));

@@ -412,16 +412,7 @@ void frmYourStable::bind() {
 
 void frmYourStable::bindpick() {
     const PickedFigures& f = ys_.figures;
-    lblraces->setText(shown(f.lblraces));
-    lblwin->setText(shown(f.lblwin));
-    lblplace->setText(shown(f.lblplace));
-    lblshow->setText(shown(f.lblshow));
-    lblprize->setText(shown(f.lblprize));
-    lblcareerraces->setText(shown(f.lblcareerraces));
-    lblcareerwin->setText(shown(f.lblcareerwin));
-    lblcareerplace->setText(shown(f.lblcareerplace));
-    lblcareershow->setText(shown(f.lblcareershow));
-    lblcareerprize->setText(shown(f.lblcareerprize));
+    setfigures(f);
     Label21->setText(shown(f.Label21));
     Label23->setText(shown(f.Label23));
     lblgait->setText(shown(f.lblgait));

@@ -129,13 +129,7 @@ void FigureControls::showfigures(const CardLabels& l) {
     Label1->setText(shown(l.Label1));
     lblAge->setText(shown(l.lblAge));
     lbltype->setText(shown(l.lbltype));
-    const std::pair<QLabel*, const std::string*> counts[] = {
-        {lblraces, &l.lblraces},           {lblwin, &l.lblwin},
-        {lblplace, &l.lblplace},           {lblshow, &l.lblshow},
-        {lblprize, &l.lblprize},           {lblcareerraces, &l.lblcareerraces},
-        {lblcareerwin, &l.lblcareerwin},   {lblcareerplace, &l.lblcareerplace},
-        {lblcareershow, &l.lblcareershow}, {lblcareerprize, &l.lblcareerprize}};
-    for (const auto& [label, text] : counts) label->setText(shown(*text));
+    setfigures(l);
     filllist(lstawards, l.lstawards);
 }
 
