@@ -66,15 +66,12 @@ frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     for (int c = 0; c < 5; ++c) stats->addWidget(headinglabel(look, "statshead", shown(heads[c])), 0, c + 1);
     stats->addWidget(headinglabel(look, "caption5", shown("This Year")), 1, 0);
     stats->addWidget(headinglabel(look, "caption6", shown("Lifetime")), 2, 0);
-    QLabel** year[] = {&lblraces, &lblwin, &lblplace, &lblshow, &lblprize};
-    QLabel** life[] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
-    const char* yearnames[] = {"lblraces", "lblwin", "lblplace", "lblshow", "lblprize"};
-    const char* lifenames[] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
-    for (int c = 0; c < 5; ++c) {
-        *year[c] = valuelabel(look, yearnames[c]);
-        *life[c] = valuelabel(look, lifenames[c]);
-        stats->addWidget(*year[c], 1, c + 1);
-        stats->addWidget(*life[c], 2, c + 1);
+    makefigures([&look](const char* name) { return valuelabel(look, name); });
+    const auto year = seasonfigures();
+    const auto life = careerfigures();
+    for (std::size_t c = 0; c < 5; ++c) {
+        stats->addWidget(year[c], 1, static_cast<int>(c) + 1);
+        stats->addWidget(life[c], 2, static_cast<int>(c) + 1);
     }
     stats->setColumnStretch(6, 1);
     right->addLayout(stats);

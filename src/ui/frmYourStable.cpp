@@ -163,24 +163,15 @@ void frmYourStable::buildcontrols() {
     for (int c = 0; c < 5; ++c) sg->addWidget(headinglabel(look, "", columns[c]), 0, c + 1);
     sg->addWidget(headinglabel(look, "", "This Year"), 1, 0);
     sg->addWidget(headinglabel(look, "", "Lifetime"), 2, 0);
-    lblraces = namedlabel("lblraces", {}, look.text(colours::bright, 0, true));
-    lblwin = namedlabel("lblwin", {}, look.text(colours::bright, 0, true));
-    lblplace = namedlabel("lblplace", {}, look.text(colours::bright, 0, true));
-    lblshow = namedlabel("lblshow", {}, look.text(colours::bright, 0, true));
-    lblprize = namedlabel("lblprize", {}, look.text(colours::bright, 0, true));
-    lblcareerraces = namedlabel("lblcareerraces", {}, look.text(colours::bright, 0, true));
-    lblcareerwin = namedlabel("lblcareerwin", {}, look.text(colours::bright, 0, true));
-    lblcareerplace = namedlabel("lblcareerplace", {}, look.text(colours::bright, 0, true));
-    lblcareershow = namedlabel("lblcareershow", {}, look.text(colours::bright, 0, true));
-    lblcareerprize = namedlabel("lblcareerprize", {}, look.text(colours::bright, 0, true));
-    QLabel* year[] = {lblraces, lblwin, lblplace, lblshow, lblprize};
-    QLabel* career[] = {lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize};
-    for (int c = 0; c < 5; ++c) {
+    makefigures([&look](const char* name) { return namedlabel(name, {}, look.text(colours::bright, 0, true)); });
+    const auto year = seasonfigures();
+    const auto career = careerfigures();
+    for (std::size_t c = 0; c < 5; ++c) {
         // The panel keeps its size when a pick fills the figures.
         year[c]->setMinimumWidth(c == 4 ? 100 : 34);
         career[c]->setMinimumWidth(c == 4 ? 100 : 34);
-        sg->addWidget(year[c], 1, c + 1);
-        sg->addWidget(career[c], 2, c + 1);
+        sg->addWidget(year[c], 1, static_cast<int>(c) + 1);
+        sg->addWidget(career[c], 2, static_cast<int>(c) + 1);
     }
     Label21 = namedlabel("Label21", {}, look.text(colours::bright, 0, true));
     Label23 = namedlabel("Label23", {}, look.text(colours::bright, 0, true));
