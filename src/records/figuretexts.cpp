@@ -1,6 +1,7 @@
 #include "records/figuretexts.hpp"
 
 #include "data/text.hpp"
+#include "data/textio.hpp"
 
 namespace trevalon {
 
@@ -16,5 +17,7 @@ void fillfigures(FigureTexts& texts, const HorseRecord& h) {
     texts.lblcareershow = std::to_string(h.careershows);
     texts.lblcareerprize = formatmoney(h.careerprize);
 }
+
+std::string scheduledline(int nextday) { return "Next day scheduled: " + signednumber(nextday); }
 
 }  // namespace trevalon

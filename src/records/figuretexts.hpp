@@ -1,6 +1,6 @@
 #pragma once
-// A horse's figures of the season and of its career as every window that shows a horse
-// shows them: the cards, the stable window and the sale.
+// A horse's figures of the season and of its career, and its next race day, as every window
+// that shows a horse shows them: the cards, the stable window and the sale.
 #include "data/records.hpp"
 
 #include <string>
@@ -17,5 +17,8 @@ struct FigureTexts {
 
 // The ten texts of a horse's record: the counts as plain numbers, the prizes as money.
 void fillfigures(FigureTexts& texts, const HorseRecord& h);
+
+// The "Next day scheduled:" line for a horse's `nextday`.
+std::string scheduledline(int nextday);
 
 }  // namespace trevalon

@@ -103,7 +103,7 @@ void fillrecordlabels(CardLabels& l, const HorseRecord& h, const std::string& ow
     l.lblTrainer = trainer;
     l.lblAge = std::to_string(h.age);
     fillfigures(l, h);
-    l.lblscheduled = "Next day scheduled: " + signednumber(h.nextday);
+    l.lblscheduled = scheduledline(h.nextday);
     l.lbllastrace = "Day(s) since last race:  " + std::to_string(h.dayssincerace);
     l.lblfather = h.father;
     l.lblmother = h.mother;

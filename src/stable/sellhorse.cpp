@@ -121,7 +121,7 @@ void finishsearch(SellHorse& s, Rng& rng) {
     const HorseRecord& h = s.horses[static_cast<std::size_t>(s.whichhorse)];
     s.lblAge = plain(h.age);
     fillfigures(s, h);
-    s.lblscheduled = "Next day scheduled: " + signednumber(h.nextday);
+    s.lblscheduled = scheduledline(h.nextday);
     s.lbltype = selltype(h);
 
     const int buyer = findbuyer(s, rng);

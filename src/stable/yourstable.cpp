@@ -250,8 +250,6 @@ void pickhorse(YourStable& ys, int row) {
     f.Label23 = typeword(h);
 }
 
-std::string scheduledline(int nextday) { return "Next day scheduled: " + signednumber(nextday); }
-
 void showschedule(YourStable& ys) {
     ys.List4visible = false;
     ys.dayview = true;

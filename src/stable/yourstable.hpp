@@ -123,9 +123,6 @@ void showraces(YourStable& ys, int day);
 // afresh from horse.dat (a FileError when it cannot be read).
 void pickhorse(YourStable& ys, int row);
 
-// The picked horse's "Next day scheduled:" line for its `nextday`.
-std::string scheduledline(int nextday);
-
 // The picked horse's record number, 0 for none.
 int pickedrecord(const YourStable& ys);
 
