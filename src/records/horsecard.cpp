@@ -102,21 +102,12 @@ void fillrecordlabels(CardLabels& l, const HorseRecord& h, const std::string& ow
     l.lblOwner = owner;
     l.lblTrainer = trainer;
     l.lblAge = std::to_string(h.age);
-    l.lblwin = std::to_string(h.wins);
-    l.lblplace = std::to_string(h.places);
-    l.lblshow = std::to_string(h.shows);
-    l.lblraces = std::to_string(h.races);
-    l.lblcareerwin = std::to_string(h.careerwins);
-    l.lblcareerplace = std::to_string(h.careerplaces);
-    l.lblcareershow = std::to_string(h.careershows);
-    l.lblcareerraces = std::to_string(h.careerraces);
-    l.lblscheduled = "Next day scheduled: " + signednumber(h.nextday);
+    fillfigures(l, h);
+    l.lblscheduled = scheduledline(h.nextday);
     l.lbllastrace = "Day(s) since last race:  " + std::to_string(h.dayssincerace);
     l.lblfather = h.father;
     l.lblmother = h.mother;
     l.lblGait = h.gait == 1 ? "Trotter" : h.gait == 2 ? "Pacer" : "";
-    l.lblprize = formatmoney(h.prize);
-    l.lblcareerprize = formatmoney(h.careerprize);
     l.lbltype = horsetypetext(h, true);
     l.lbltime = besttimetext(h.besttime, h.besttimefifths);
 }

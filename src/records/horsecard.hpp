@@ -10,6 +10,7 @@
 #include "data/statefiles.hpp"
 #include "raceday/chartfiles.hpp"
 #include "records/assessments.hpp"
+#include "records/figuretexts.hpp"
 
 #include <array>
 #include <string>
@@ -67,11 +68,9 @@ HistoryRows readhistoryrows(const fs::path& file, const MarginTexts& margins);
 
 // What the load puts into the value labels (Windows-1252). Every load sets every one of them,
 // so nothing of an earlier horse is ever left on the card.
-struct CardLabels {
+struct CardLabels : FigureTexts {
     std::string Label1;
     std::string lblOwner, lblTrainer, lblAge, lbltype, lblfather, lblmother, lblGait, lbltime;
-    std::string lblraces, lblwin, lblplace, lblshow, lblprize;
-    std::string lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize;
     std::string lblscheduled, lbllastrace;
     std::string Label6;
     RatingWords ratings;  // empty when no trainer speaks

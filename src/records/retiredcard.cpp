@@ -21,13 +21,8 @@ RetiredCard loadretiredcard(const fs::path& folder, int handed) {
 
     const HorseRecord& h = card.horses[static_cast<std::size_t>(card.foundindex)];
     card.labels.lstawards = readhonours(folder, card.cardname);
-    CardLabels all;
-    fillrecordlabels(all, h, "", "");
-    for (auto field : {&CardLabels::lblAge, &CardLabels::lblraces, &CardLabels::lblwin, &CardLabels::lblplace,
-                       &CardLabels::lblshow, &CardLabels::lblprize, &CardLabels::lblcareerraces,
-                       &CardLabels::lblcareerwin, &CardLabels::lblcareerplace, &CardLabels::lblcareershow,
-                       &CardLabels::lblcareerprize})
-        card.labels.*field = all.*field;
+    card.labels.lblAge = std::to_string(h.age);
+    fillfigures(card.labels, h);
     card.labels.lbltype = horsetypetext(h, false);
     card.Label4 = h.dead == 1;
     if (h.onproperty == 1) {

@@ -120,17 +120,8 @@ void finishsearch(SellHorse& s, Rng& rng) {
     if (s.whichhorse < 1 || s.whichhorse >= static_cast<int>(s.horses.size())) return;
     const HorseRecord& h = s.horses[static_cast<std::size_t>(s.whichhorse)];
     s.lblAge = plain(h.age);
-    s.lblraces = plain(h.races);
-    s.lblwin = plain(h.wins);
-    s.lblplace = plain(h.places);
-    s.lblshow = plain(h.shows);
-    s.lblprize = formatmoney(h.prize);
-    s.lblcareerraces = plain(h.careerraces);
-    s.lblcareerwin = plain(h.careerwins);
-    s.lblcareerplace = plain(h.careerplaces);
-    s.lblcareershow = plain(h.careershows);
-    s.lblcareerprize = formatmoney(h.careerprize);
-    s.lblscheduled = "Next day scheduled: " + signednumber(h.nextday);
+    fillfigures(s, h);
+    s.lblscheduled = scheduledline(h.nextday);
     s.lbltype = selltype(h);
 
     const int buyer = findbuyer(s, rng);

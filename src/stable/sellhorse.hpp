@@ -6,6 +6,7 @@
 #include "data/random.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
+#include "records/figuretexts.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,8 @@ inline constexpr const char* searchingtext = "Searching for offers........";
 inline constexpr const char* noofferstext = "No Offers";
 inline constexpr const char* soldtext = "Horse sold to ";
 
-struct SellHorse {
+// The searched horse's figures are among what its labels show.
+struct SellHorse : FigureTexts {
     fs::path folder;
     SeasonState state;
     std::vector<HorseRecord> horses{1};
@@ -49,8 +51,6 @@ struct SellHorse {
     bool acceptvisible = false;
     std::string thename;
     std::string lblAge, lbltype;
-    std::string lblraces, lblwin, lblplace, lblshow, lblprize;
-    std::string lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize;
     std::string lblscheduled;
     std::string stableoffer, offeramount;
 };

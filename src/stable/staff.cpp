@@ -15,12 +15,9 @@ namespace {
 
 inline constexpr std::size_t namewidth = 25;
 
-// The ten figures of a record in column order, races to career prize.
-std::array<std::int64_t, 10> figures(const TrainerRecord& r) {
-    return {r.races, r.wins, r.places, r.shows, r.prize, r.careerraces, r.careerwins, r.careerplaces, r.careershows,
-            r.careerprize};
-}
-std::array<std::int64_t, 10> figures(const DriverRecord& r) {
+// The ten figures of a trainer's or a driver's record in column order, races to career prize.
+template <class R>
+std::array<std::int64_t, 10> figures(const R& r) {
     return {r.races, r.wins, r.places, r.shows, r.prize, r.careerraces, r.careerwins, r.careerplaces, r.careershows,
             r.careerprize};
 }

@@ -239,16 +239,7 @@ void pickhorse(YourStable& ys, int row) {
     const HorseRecord& h = ys.world.horses[static_cast<std::size_t>(r)];
     // 3
     PickedFigures& f = ys.figures;
-    f.lblraces = std::to_string(h.races);
-    f.lblwin = std::to_string(h.wins);
-    f.lblplace = std::to_string(h.places);
-    f.lblshow = std::to_string(h.shows);
-    f.lblprize = formatmoney(h.prize);
-    f.lblcareerraces = std::to_string(h.careerraces);
-    f.lblcareerwin = std::to_string(h.careerwins);
-    f.lblcareerplace = std::to_string(h.careerplaces);
-    f.lblcareershow = std::to_string(h.careershows);
-    f.lblcareerprize = formatmoney(h.careerprize);
+    fillfigures(f, h);
     f.Label21 = std::to_string(h.age);
     // 4: any other gait leaves the label as it was.
     if (h.gait == 1) f.lblgait = "Trotter";
@@ -258,8 +249,6 @@ void pickhorse(YourStable& ys, int row) {
     // 6
     f.Label23 = typeword(h);
 }
-
-std::string scheduledline(int nextday) { return "Next day scheduled: " + signednumber(nextday); }
 
 void showschedule(YourStable& ys) {
     ys.List4visible = false;

@@ -4,6 +4,7 @@
 #include "data/passfile.hpp"
 #include "data/records.hpp"
 #include "data/statefiles.hpp"
+#include "records/figuretexts.hpp"
 #include "season/world.hpp"
 
 #include <array>
@@ -57,9 +58,7 @@ struct FacilityShown {
 };
 
 // The picked horse's figures as the labels show them.
-struct PickedFigures {
-    std::string lblraces, lblwin, lblplace, lblshow, lblprize;
-    std::string lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize;
+struct PickedFigures : FigureTexts {
     std::string Label21, Label23, lblgait, lblscheduled;
 };
 
@@ -123,9 +122,6 @@ void showraces(YourStable& ys, int day);
 // A click on row `row` of List2: the figures of the record the row was built from, read
 // afresh from horse.dat (a FileError when it cannot be read).
 void pickhorse(YourStable& ys, int row);
-
-// The picked horse's "Next day scheduled:" line for its `nextday`.
-std::string scheduledline(int nextday);
 
 // The picked horse's record number, 0 for none.
 int pickedrecord(const YourStable& ys);

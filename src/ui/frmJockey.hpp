@@ -10,28 +10,15 @@
 
 namespace trevalon::ui {
 
-class frmJockey : public StaffWindow {
+class frmJockey : public StaffListWindow<DriverRecord> {
     Q_OBJECT
 public:
     explicit frmJockey(GameContext& ctx, QWidget* parent = nullptr);
 
-    // Reads the game and shows the first page of the drivers by name.
-    void load();
-    const DriverList& drivers() const { return list_; }
-
     QMenu* mnuMain;
     QAction* mnuReturn;
 
-    void mnuReturn_Click();
-
-protected:
-    void sortby(StaffColumn column) override { list_.sortby(column); }
-    void nextpage() override { list_.nextpage(); }
-    void hire(int row) override { list_.hire(row, ctx_.dialogs); }
-    std::array<std::vector<std::string>, staffcolumns> page() const override { return list_.page(); }
-
-private:
-    DriverList list_;
+    void mnuReturn_Click() { leave(); }
 };
 
 }  // namespace trevalon::ui

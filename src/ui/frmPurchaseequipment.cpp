@@ -11,17 +11,14 @@
 
 namespace trevalon::ui {
 
-frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
-    shopwindowframe(this, "frmPurchaseequipment", equipmentcaption);
+frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent)
+    : ShopWindow(ctx, "frmPurchaseequipment", equipmentcaption, parent) {
     mnuExit = menuBar()->addAction(exitcaption);
     mnuExit->setObjectName("mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmPurchaseequipment::mnuExit_Click);
 
-    const Theme look(smallestroom, screenarea(ctx_));
-    auto* back = shopbackground(this, look);
-    auto* outer = new QVBoxLayout(back);
-    outer->setContentsMargins(18, 10, 18, 10);
-    outer->addWidget(shoplabel(look, "title", equipmentcaption, "caption"), 0, Qt::AlignHCenter);
+    // Two rows of goods take a little of the margins' height.
+    page_->setContentsMargins(18, 10, 18, 10);
 
     struct Item {
         Equipment kind;
@@ -57,10 +54,10 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
         auto* col = new QVBoxLayout(panel);
         col->setSpacing(4);
         pictures[i] = goodsbox(it.picture, it.goods, picture);
-        names[i] = shoplabel(look, it.name, g.name, "heading");
-        descriptions[i] = shoplabel(look, it.description, g.description);
-        prices[i] = shoplabel(look, it.price, g.pricecaption, "price");
-        purchases[i] = shopbutton(look, it.purchase, purchasecaption);
+        names[i] = shoplabel(look_, it.name, g.name, "heading");
+        descriptions[i] = shoplabel(look_, it.description, g.description);
+        prices[i] = shoplabel(look_, it.price, g.pricecaption, "price");
+        purchases[i] = shopbutton(look_, it.purchase, purchasecaption);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(names[i], 0, Qt::AlignHCenter);
         adddescription(col, descriptions[i]);
@@ -111,27 +108,13 @@ frmPurchaseequipment::frmPurchaseequipment(GameContext& ctx, QWidget* parent) : 
     Label26 = prices[6];
 
     // The note takes the last cell of the second row.
-    Label21 = shoplabel(look, "Label21", equipmentnote);
+    Label21 = shoplabel(look_, "Label21", equipmentnote);
     auto* note = panelframe();
     auto* notelayout = new QVBoxLayout(note);
     notelayout->addWidget(Label21, 0, Qt::AlignVCenter);
     grid->addWidget(note, 1, 3);
-    outer->addLayout(grid);
-    outer->addStretch(1);
-}
-
-void frmPurchaseequipment::load() {
-    guarded(ctx_, [this] { shop_ = loadshop(ctx_.folder); });
-}
-
-void frmPurchaseequipment::buy(Equipment e) {
-    bool made = false;
-    guarded(ctx_, [&] {
-        const Purchase p = shopbuy(shop_, e);
-        ctx_.dialogs.message(p.message);
-        made = p.made;
-    });
-    if (made && !ctx_.ended) openyourstable(ctx_, this);
+    page_->addLayout(grid);
+    page_->addStretch(1);
 }
 
 void frmPurchaseequipment::mnuExit_Click() { openyourstable(ctx_, this); }

@@ -2,21 +2,18 @@
 // The equipment shop: three sulkies, a training buggy, sulky parts, a horse trailer and the
 // practice track, one bought per visit; a refusal keeps the shop open.
 #include "stable/shops.hpp"
-#include "ui/navigator.hpp"
+#include "ui/shopstyle.hpp"
 #include "ui/widgets.hpp"
 
 #include <QAction>
 #include <QLabel>
-#include <QMainWindow>
 
 namespace trevalon::ui {
 
-class frmPurchaseequipment : public QMainWindow {
+class frmPurchaseequipment : public ShopWindow {
     Q_OBJECT
 public:
     explicit frmPurchaseequipment(GameContext& ctx, QWidget* parent = nullptr);
-    void load();
-    const Shop& shop() const { return shop_; }
 
     QAction* mnuExit;
     // Each item: name, description, "Purchase", price, picture.
@@ -57,7 +54,6 @@ public:
     QLabel* Picture6;
     QLabel* Picture7;
 
-    void buy(Equipment e);
     void Label16_Click() { buy(Equipment::slider); }
     void Label17_Click() { buy(Equipment::aeroglider); }
     void Label18_Click() { buy(Equipment::stealthrider); }
@@ -66,10 +62,6 @@ public:
     void Label22_Click() { buy(Equipment::trailer); }
     void Label29_Click() { buy(Equipment::practicetrack); }
     void mnuExit_Click();
-
-private:
-    GameContext& ctx_;
-    Shop shop_;
 };
 
 }  // namespace trevalon::ui

@@ -10,38 +10,32 @@
 
 namespace trevalon::ui {
 
-frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
-    shopwindowframe(this, "frmPurchasefeed", feedcaption);
-    const Theme look(smallestroom, screenarea(ctx_));
-    auto* back = shopbackground(this, look);
-    auto* outer = new QVBoxLayout(back);
-    outer->setContentsMargins(18, 12, 18, 12);
-    outer->addWidget(shoplabel(look, "title", feedcaption, "caption"), 0, Qt::AlignHCenter);
-
-    Label5 = shoplabel(look, "Label5",
+frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent)
+    : ShopWindow(ctx, "frmPurchasefeed", feedcaption, parent) {
+    Label5 = shoplabel(look_, "Label5",
                        "Vitamin supplement for horses.  This will help them stay healthy, look nice and keep them "
                        "active.  Should always have a supply of vitamins for your horses.");
-    Label6 = shoplabel(look, "Label6",
+    Label6 = shoplabel(look_, "Label6",
                        "Supplies will keep your horses happy and aid in their overall health.  A happy horse is a "
                        "healthy horse some say.  Fly collars, toys, blankets....");
-    Label7 = shoplabel(look, "Label7",
+    Label7 = shoplabel(look_, "Label7",
                        "Feed. Gotta have it.  Must have a storage barn to be able to maintain large supplies for your "
                        "horses.  Feed stockpiles can dwindle quickly.");
-    Label9 = shopbutton(look, "Label9", "Add Vitamins");
-    lbl11 = shopbutton(look, "lbl11", "Add Supplies");
-    Label1 = shopbutton(look, "Label1", "Add Feed");
-    Label8 = shoplabel(look, "Label8", "Cost Per", "heading");
-    Label10 = shoplabel(look, "Label10", "Cost Per", "heading");
-    Label11 = shoplabel(look, "Label11", "Cost Per", "heading");
-    lblcostvit = shoplabel(look, "lblcostvit", "", "box");
-    lblcostsup = shoplabel(look, "lblcostsup", "", "box");
-    lblcostfeed = shoplabel(look, "lblcostfeed", "", "box");
-    Label12 = shoplabel(look, "Label12", "Purchased", "heading");
-    Label13 = shoplabel(look, "Label13", "Purchased", "heading");
-    Label14 = shoplabel(look, "Label14", "Purchased", "heading");
-    lblvitabought = shoplabel(look, "lblvitabought", "", "box");
-    lblsupbought = shoplabel(look, "lblsupbought", "", "box");
-    Label2 = shoplabel(look, "Label2", "", "box");
+    Label9 = shopbutton(look_, "Label9", "Add Vitamins");
+    lbl11 = shopbutton(look_, "lbl11", "Add Supplies");
+    Label1 = shopbutton(look_, "Label1", "Add Feed");
+    Label8 = shoplabel(look_, "Label8", "Cost Per", "heading");
+    Label10 = shoplabel(look_, "Label10", "Cost Per", "heading");
+    Label11 = shoplabel(look_, "Label11", "Cost Per", "heading");
+    lblcostvit = shoplabel(look_, "lblcostvit", "", "box");
+    lblcostsup = shoplabel(look_, "lblcostsup", "", "box");
+    lblcostfeed = shoplabel(look_, "lblcostfeed", "", "box");
+    Label12 = shoplabel(look_, "Label12", "Purchased", "heading");
+    Label13 = shoplabel(look_, "Label13", "Purchased", "heading");
+    Label14 = shoplabel(look_, "Label14", "Purchased", "heading");
+    lblvitabought = shoplabel(look_, "lblvitabought", "", "box");
+    lblsupbought = shoplabel(look_, "lblsupbought", "", "box");
+    Label2 = shoplabel(look_, "Label2", "", "box");
     Picture1 = goodsbox("Picture1", Goods::vitamins, QSize(200, 120));
     Picture2 = goodsbox("Picture2", Goods::supplies, QSize(200, 120));
     Picture3 = goodsbox("Picture3", Goods::feed, QSize(200, 120));
@@ -70,15 +64,15 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
         grid->addWidget(panel, 0, i);
         grid->setColumnStretch(i, 1);
     }
-    outer->addLayout(grid);
+    page_->addLayout(grid);
 
-    Label15 = shoplabel(look, "Label15", "TOTAL AMOUNT SPENT", "heading");
-    totalcharge = shoplabel(look, "totalcharge", "", "box");
-    Label16 = shoplabel(look, "Label16", "STORAGE ROOM LEFT", "heading");
-    Label17 = shoplabel(look, "Label17", "", "box");
-    Label3 = shopbutton(look, "Label3", "Purchase");
-    Label4 = shopbutton(look, "Label4", "Cancel");
-    Label18 = shopbutton(look, "Label18", "Reset");
+    Label15 = shoplabel(look_, "Label15", "TOTAL AMOUNT SPENT", "heading");
+    totalcharge = shoplabel(look_, "totalcharge", "", "box");
+    Label16 = shoplabel(look_, "Label16", "STORAGE ROOM LEFT", "heading");
+    Label17 = shoplabel(look_, "Label17", "", "box");
+    Label3 = shopbutton(look_, "Label3", "Purchase");
+    Label4 = shopbutton(look_, "Label4", "Cancel");
+    Label18 = shopbutton(look_, "Label18", "Reset");
     auto* totals = panelframe();
     auto* row = new QGridLayout(totals);
     row->addWidget(Label15, 0, 0, Qt::AlignHCenter);
@@ -90,8 +84,8 @@ frmPurchasefeed::frmPurchasefeed(GameContext& ctx, QWidget* parent) : QMainWindo
     buttons->addWidget(Label18);
     buttons->addWidget(Label4);
     row->addLayout(buttons, 0, 2, 2, 1);
-    outer->addWidget(totals);
-    outer->addStretch(1);
+    page_->addWidget(totals);
+    page_->addStretch(1);
 
     connect(Label9, &ClickLabel::clicked, this, &frmPurchasefeed::Label9_Click);
     connect(lbl11, &ClickLabel::clicked, this, &frmPurchasefeed::lbl11_Click);
@@ -105,11 +99,10 @@ void frmPurchasefeed::load() {
     lblcostvit->setText(QString::number(vitaminprice));
     lblcostsup->setText(QString::number(supplyprice));
     lblcostfeed->setText(QString::number(feedprice));
-    guarded(ctx_, [this] {
-        shop_ = loadshop(ctx_.folder);
-        basket_.open(shop_.player());
-        bind();
-    });
+    ShopWindow::load();
+    if (ctx_.ended) return;
+    basket_.open(shop_.player());
+    bind();
 }
 
 void frmPurchasefeed::bind() {

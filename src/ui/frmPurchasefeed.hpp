@@ -1,20 +1,19 @@
 #pragma once
 // The feed shop: a basket of feed, supplies and vitamins, bought whole with "Purchase".
 #include "stable/shops.hpp"
-#include "ui/navigator.hpp"
+#include "ui/shopstyle.hpp"
 #include "ui/widgets.hpp"
 
 #include <QLabel>
-#include <QMainWindow>
 
 namespace trevalon::ui {
 
-class frmPurchasefeed : public QMainWindow {
+class frmPurchasefeed : public ShopWindow {
     Q_OBJECT
 public:
     explicit frmPurchasefeed(GameContext& ctx, QWidget* parent = nullptr);
+    // Reads the game and opens an empty basket.
     void load();
-    const Shop& shop() const { return shop_; }
     const FeedBasket& basket() const { return basket_; }
 
     QLabel* Label5;
@@ -56,8 +55,6 @@ public:
 private:
     void bind();
 
-    GameContext& ctx_;
-    Shop shop_;
     FeedBasket basket_;
 };
 

@@ -66,15 +66,12 @@ frmSellHorse::frmSellHorse(GameContext& ctx, QWidget* parent) : QMainWindow(pare
     for (int c = 0; c < 5; ++c) stats->addWidget(headinglabel(look, "statshead", shown(heads[c])), 0, c + 1);
     stats->addWidget(headinglabel(look, "caption5", shown("This Year")), 1, 0);
     stats->addWidget(headinglabel(look, "caption6", shown("Lifetime")), 2, 0);
-    QLabel** year[] = {&lblraces, &lblwin, &lblplace, &lblshow, &lblprize};
-    QLabel** life[] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
-    const char* yearnames[] = {"lblraces", "lblwin", "lblplace", "lblshow", "lblprize"};
-    const char* lifenames[] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
-    for (int c = 0; c < 5; ++c) {
-        *year[c] = valuelabel(look, yearnames[c]);
-        *life[c] = valuelabel(look, lifenames[c]);
-        stats->addWidget(*year[c], 1, c + 1);
-        stats->addWidget(*life[c], 2, c + 1);
+    makefigures([&look](const char* name) { return valuelabel(look, name); });
+    const auto year = seasonfigures();
+    const auto life = careerfigures();
+    for (std::size_t c = 0; c < 5; ++c) {
+        stats->addWidget(year[c], 1, static_cast<int>(c) + 1);
+        stats->addWidget(life[c], 2, static_cast<int>(c) + 1);
     }
     stats->setColumnStretch(6, 1);
     right->addLayout(stats);
@@ -161,16 +158,7 @@ void frmSellHorse::bind() {
     thename->setText(shown(s.thename));
     lblAge->setText(shown(s.lblAge));
     lbltype->setText(shown(s.lbltype));
-    lblraces->setText(shown(s.lblraces));
-    lblwin->setText(shown(s.lblwin));
-    lblplace->setText(shown(s.lblplace));
-    lblshow->setText(shown(s.lblshow));
-    lblprize->setText(shown(s.lblprize));
-    lblcareerraces->setText(shown(s.lblcareerraces));
-    lblcareerwin->setText(shown(s.lblcareerwin));
-    lblcareerplace->setText(shown(s.lblcareerplace));
-    lblcareershow->setText(shown(s.lblcareershow));
-    lblcareerprize->setText(shown(s.lblcareerprize));
+    setfigures(s);
     lblscheduled->setText(shown(s.lblscheduled));
     stableoffer->setText(shown(s.stableoffer));
     offeramount->setText(shown(s.offeramount));

@@ -2,6 +2,7 @@
 // "Sell A Horse": a double click on one of the player's horses looks for a buyer among the
 // computer stables; "Accept Offer" sells.
 #include "stable/sellhorse.hpp"
+#include "ui/figurelabels.hpp"
 #include "ui/navigator.hpp"
 #include "ui/widgets.hpp"
 
@@ -14,7 +15,7 @@
 
 namespace trevalon::ui {
 
-class frmSellHorse : public QMainWindow {
+class frmSellHorse : public QMainWindow, public FigureLabels {
     Q_OBJECT
 public:
     explicit frmSellHorse(GameContext& ctx, QWidget* parent = nullptr);
@@ -31,16 +32,6 @@ public:
     QLabel* thename;
     QLabel* lblAge;
     QLabel* lbltype;
-    QLabel* lblraces;
-    QLabel* lblwin;
-    QLabel* lblplace;
-    QLabel* lblshow;
-    QLabel* lblprize;
-    QLabel* lblcareerraces;
-    QLabel* lblcareerwin;
-    QLabel* lblcareerplace;
-    QLabel* lblcareershow;
-    QLabel* lblcareerprize;
     QLabel* lblscheduled;
     QLabel* stableoffer;
     QLabel* offeramount;

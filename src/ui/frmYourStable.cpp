@@ -163,24 +163,15 @@ void frmYourStable::buildcontrols() {
     for (int c = 0; c < 5; ++c) sg->addWidget(headinglabel(look, "", columns[c]), 0, c + 1);
     sg->addWidget(headinglabel(look, "", "This Year"), 1, 0);
     sg->addWidget(headinglabel(look, "", "Lifetime"), 2, 0);
-    lblraces = namedlabel("lblraces", {}, look.text(colours::bright, 0, true));
-    lblwin = namedlabel("lblwin", {}, look.text(colours::bright, 0, true));
-    lblplace = namedlabel("lblplace", {}, look.text(colours::bright, 0, true));
-    lblshow = namedlabel("lblshow", {}, look.text(colours::bright, 0, true));
-    lblprize = namedlabel("lblprize", {}, look.text(colours::bright, 0, true));
-    lblcareerraces = namedlabel("lblcareerraces", {}, look.text(colours::bright, 0, true));
-    lblcareerwin = namedlabel("lblcareerwin", {}, look.text(colours::bright, 0, true));
-    lblcareerplace = namedlabel("lblcareerplace", {}, look.text(colours::bright, 0, true));
-    lblcareershow = namedlabel("lblcareershow", {}, look.text(colours::bright, 0, true));
-    lblcareerprize = namedlabel("lblcareerprize", {}, look.text(colours::bright, 0, true));
-    QLabel* year[] = {lblraces, lblwin, lblplace, lblshow, lblprize};
-    QLabel* career[] = {lblcareerraces, lblcareerwin, lblcareerplace, lblcareershow, lblcareerprize};
-    for (int c = 0; c < 5; ++c) {
+    makefigures([&look](const char* name) { return namedlabel(name, {}, look.text(colours::bright, 0, true)); });
+    const auto year = seasonfigures();
+    const auto career = careerfigures();
+    for (std::size_t c = 0; c < 5; ++c) {
         // The panel keeps its size when a pick fills the figures.
         year[c]->setMinimumWidth(c == 4 ? 100 : 34);
         career[c]->setMinimumWidth(c == 4 ? 100 : 34);
-        sg->addWidget(year[c], 1, c + 1);
-        sg->addWidget(career[c], 2, c + 1);
+        sg->addWidget(year[c], 1, static_cast<int>(c) + 1);
+        sg->addWidget(career[c], 2, static_cast<int>(c) + 1);
     }
     Label21 = namedlabel("Label21", {}, look.text(colours::bright, 0, true));
     Label23 = namedlabel("Label23", {}, look.text(colours::bright, 0, true));
@@ -412,16 +403,7 @@ void frmYourStable::bind() {
 
 void frmYourStable::bindpick() {
     const PickedFigures& f = ys_.figures;
-    lblraces->setText(shown(f.lblraces));
-    lblwin->setText(shown(f.lblwin));
-    lblplace->setText(shown(f.lblplace));
-    lblshow->setText(shown(f.lblshow));
-    lblprize->setText(shown(f.lblprize));
-    lblcareerraces->setText(shown(f.lblcareerraces));
-    lblcareerwin->setText(shown(f.lblcareerwin));
-    lblcareerplace->setText(shown(f.lblcareerplace));
-    lblcareershow->setText(shown(f.lblcareershow));
-    lblcareerprize->setText(shown(f.lblcareerprize));
+    setfigures(f);
     Label21->setText(shown(f.Label21));
     Label23->setText(shown(f.Label23));
     lblgait->setText(shown(f.lblgait));

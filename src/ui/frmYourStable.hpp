@@ -2,6 +2,7 @@
 // The player's stable: his horses, staff, money, stocks and buildings, and the day view in
 // which he enters horses by hand.
 #include "stable/yourstable.hpp"
+#include "ui/figurelabels.hpp"
 #include "ui/navigator.hpp"
 #include "ui/widgets.hpp"
 
@@ -14,7 +15,7 @@
 
 namespace trevalon::ui {
 
-class frmYourStable : public QMainWindow {
+class frmYourStable : public QMainWindow, public FigureLabels {
     Q_OBJECT
 public:
     explicit frmYourStable(GameContext& ctx, QWidget* parent = nullptr);
@@ -77,16 +78,6 @@ public:
     QLabel* lblhorsecapacity;
     QLabel* lblequipmentcapacity;
     QLabel* lblfeedcapacity;
-    QLabel* lblraces;
-    QLabel* lblwin;
-    QLabel* lblplace;
-    QLabel* lblshow;
-    QLabel* lblprize;
-    QLabel* lblcareerraces;
-    QLabel* lblcareerwin;
-    QLabel* lblcareerplace;
-    QLabel* lblcareershow;
-    QLabel* lblcareerprize;
     QLabel* Label21;
     QLabel* Label23;
     QLabel* lblgait;

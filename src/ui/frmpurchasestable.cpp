@@ -11,17 +11,12 @@
 
 namespace trevalon::ui {
 
-frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
-    shopwindowframe(this, "frmpurchasestable", buildingscaption);
+frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent)
+    : ShopWindow(ctx, "frmpurchasestable", buildingscaption, parent) {
     Rtn = menuBar()->addAction(returncaption);
     Rtn->setObjectName("Rtn");
     connect(Rtn, &QAction::triggered, this, &frmpurchasestable::Rtn_Click);
 
-    const Theme look(smallestroom, screenarea(ctx_));
-    auto* back = shopbackground(this, look);
-    auto* outer = new QVBoxLayout(back);
-    outer->setContentsMargins(18, 12, 18, 12);
-    outer->addWidget(shoplabel(look, "title", buildingscaption, "caption"), 0, Qt::AlignHCenter);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -60,14 +55,14 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
         const BuildingGoods& g = goods(c.kind);
         auto* panel = panelframe();
         auto* col = new QVBoxLayout(panel);
-        sides[i] = shoplabel(look, c.sidename ? c.sidename : "side", c.side ? c.side : "", "heading");
+        sides[i] = shoplabel(look_, c.sidename ? c.sidename : "side", c.side ? c.side : "", "heading");
         if (!c.side) sides[i]->setObjectName(QString("side%1").arg(i));
         pictures[i] = goodsbox(c.picture, c.goods, picture);
-        headings[i] = shoplabel(look, c.heading, g.heading, "heading");
+        headings[i] = shoplabel(look_, c.heading, g.heading, "heading");
         headings[i]->setWordWrap(true);
-        descriptions[i] = shoplabel(look, c.description, g.description);
-        prices[i] = shoplabel(look, c.price, g.costcaption, "price");
-        purchases[i] = shopbutton(look, c.purchase, purchasecaption);
+        descriptions[i] = shoplabel(look_, c.description, g.description);
+        prices[i] = shoplabel(look_, c.price, g.costcaption, "price");
+        purchases[i] = shopbutton(look_, c.purchase, purchasecaption);
         col->addWidget(sides[i], 0, Qt::AlignHCenter);
         col->addWidget(pictures[i], 0, Qt::AlignHCenter);
         col->addWidget(headings[i], 0, Qt::AlignHCenter);
@@ -107,8 +102,8 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
     Label15 = descriptions[2];
     Label19 = descriptions[3];
     Label20 = descriptions[4];
-    outer->addLayout(grid);
-    outer->addStretch(1);
+    page_->addLayout(grid);
+    page_->addStretch(1);
     // The long headings wrap to two lines; every heading keeps room for both, so the five
     // panels line up.
     for (QLabel* h : headings) {
@@ -117,23 +112,9 @@ frmpurchasestable::frmpurchasestable(GameContext& ctx, QWidget* parent) : QMainW
         h->setMinimumHeight(2 * h->fontMetrics().lineSpacing() + 4);
     }
 
-    Label2 = shopbutton(look, "Label2", exitwithoutpurchase);
-    outer->addWidget(Label2, 0, Qt::AlignHCenter);
+    Label2 = shopbutton(look_, "Label2", exitwithoutpurchase);
+    page_->addWidget(Label2, 0, Qt::AlignHCenter);
     connect(Label2, &ClickLabel::clicked, this, &frmpurchasestable::Label2_Click);
-}
-
-void frmpurchasestable::load() {
-    guarded(ctx_, [this] { shop_ = loadshop(ctx_.folder); });
-}
-
-void frmpurchasestable::buy(Building b) {
-    bool made = false;
-    guarded(ctx_, [&] {
-        const Purchase p = shopbuy(shop_, b);
-        ctx_.dialogs.message(p.message);
-        made = p.made;
-    });
-    if (made && !ctx_.ended) openyourstable(ctx_, this);
 }
 
 void frmpurchasestable::Label2_Click() { openyourstable(ctx_, this); }

@@ -2,21 +2,18 @@
 // The building shop: five kinds of building, one bought per visit, each purchase written at
 // once and followed by a fresh stable window.
 #include "stable/shops.hpp"
-#include "ui/navigator.hpp"
+#include "ui/shopstyle.hpp"
 #include "ui/widgets.hpp"
 
 #include <QAction>
 #include <QLabel>
-#include <QMainWindow>
 
 namespace trevalon::ui {
 
-class frmpurchasestable : public QMainWindow {
+class frmpurchasestable : public ShopWindow {
     Q_OBJECT
 public:
     explicit frmpurchasestable(GameContext& ctx, QWidget* parent = nullptr);
-    void load();
-    const Shop& shop() const { return shop_; }
 
     QAction* Rtn;
     // Equipment barn, storage barn, 8-horse stable, large shed, small shed: heading,
@@ -52,7 +49,6 @@ public:
     QLabel* Picture5;
 
     // The clicks; the tests call these as a click would.
-    void buy(Building b);
     void Label9_Click() { buy(Building::equipmentbarn); }
     void Label13_Click() { buy(Building::storagebarn); }
     void Label17_Click() { buy(Building::stable); }
@@ -60,10 +56,6 @@ public:
     void Label23_Click() { buy(Building::smallshed); }
     void Label2_Click();
     void Rtn_Click();
-
-private:
-    GameContext& ctx_;
-    Shop shop_;
 };
 
 }  // namespace trevalon::ui

@@ -98,15 +98,12 @@ QWidget* FigureControls::buildstats() {
     for (int c = 0; c < 5; ++c) g->addWidget(headlabel(heads[c][0], heads[c][1]), 0, c + 1);
     g->addWidget(headlabel("Label11", "This Year"), 1, 0);
     g->addWidget(headlabel("Label17", "Lifetime"), 2, 0);
-    QLabel** year[5] = {&lblraces, &lblwin, &lblplace, &lblshow, &lblprize};
-    const char* yearnames[5] = {"lblraces", "lblwin", "lblplace", "lblshow", "lblprize"};
-    QLabel** career[5] = {&lblcareerraces, &lblcareerwin, &lblcareerplace, &lblcareershow, &lblcareerprize};
-    const char* careernames[5] = {"lblcareerraces", "lblcareerwin", "lblcareerplace", "lblcareershow", "lblcareerprize"};
-    for (int c = 0; c < 5; ++c) {
-        *year[c] = namedlabel(yearnames[c]);
-        *career[c] = namedlabel(careernames[c]);
-        g->addWidget(*year[c], 1, c + 1);
-        g->addWidget(*career[c], 2, c + 1);
+    makefigures([](const char* name) { return namedlabel(name); });
+    const auto year = seasonfigures();
+    const auto career = careerfigures();
+    for (std::size_t c = 0; c < 5; ++c) {
+        g->addWidget(year[c], 1, static_cast<int>(c) + 1);
+        g->addWidget(career[c], 2, static_cast<int>(c) + 1);
     }
     return w;
 }
@@ -129,13 +126,7 @@ void FigureControls::showfigures(const CardLabels& l) {
     Label1->setText(shown(l.Label1));
     lblAge->setText(shown(l.lblAge));
     lbltype->setText(shown(l.lbltype));
-    const std::pair<QLabel*, const std::string*> counts[] = {
-        {lblraces, &l.lblraces},           {lblwin, &l.lblwin},
-        {lblplace, &l.lblplace},           {lblshow, &l.lblshow},
-        {lblprize, &l.lblprize},           {lblcareerraces, &l.lblcareerraces},
-        {lblcareerwin, &l.lblcareerwin},   {lblcareerplace, &l.lblcareerplace},
-        {lblcareershow, &l.lblcareershow}, {lblcareerprize, &l.lblcareerprize}};
-    for (const auto& [label, text] : counts) label->setText(shown(*text));
+    setfigures(l);
     filllist(lstawards, l.lstawards);
 }
 

@@ -5,6 +5,7 @@
 // shows as public members under their control names.
 #include "records/horsecard.hpp"
 #include "records/retiredcard.hpp"
+#include "ui/figurelabels.hpp"
 #include "ui/navigator.hpp"
 #include "ui/widgets.hpp"
 
@@ -22,13 +23,10 @@
 namespace trevalon::ui {
 
 // The name, age, type, the this-year and lifetime counts and the honours: every card has them.
-struct FigureControls {
+struct FigureControls : FigureLabels {
     QLabel* Label1 = nullptr;
     QLabel* lblAge = nullptr;
     QLabel* lbltype = nullptr;
-    QLabel *lblraces = nullptr, *lblwin = nullptr, *lblplace = nullptr, *lblshow = nullptr, *lblprize = nullptr;
-    QLabel *lblcareerraces = nullptr, *lblcareerwin = nullptr, *lblcareerplace = nullptr, *lblcareershow = nullptr,
-           *lblcareerprize = nullptr;
     QListWidget* lstawards = nullptr;
 
     // "Age" and "Type" with their values.

@@ -1,6 +1,7 @@
 #include "ui/staffwindow.hpp"
 
 #include "ui/listcolumns.hpp"
+#include "ui/openers.hpp"
 #include "ui/widgets.hpp"
 
 #include <QGridLayout>
@@ -175,6 +176,24 @@ void StaffWindow::cmdHire_Click() {
         for (std::size_t c = 0; c < ls.size(); ++c) refreshlist(ls[c], cols[c]);
     });
 }
+
+template <class R>
+void StaffListWindow<R>::load() {
+    guarded(ctx_, [this] {
+        list_ = StaffList<R>::load(ctx_.folder);
+        showpage();
+    });
+}
+
+template <class R>
+void StaffListWindow<R>::leave() {
+    guarded(ctx_, [this] { list_.wayout(); });
+    if (ctx_.ended) return;
+    openyourstable(ctx_, this);
+}
+
+template class StaffListWindow<TrainerRecord>;
+template class StaffListWindow<DriverRecord>;
 
 // ---- The windows' small pictures ----
 

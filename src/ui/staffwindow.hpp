@@ -1,7 +1,7 @@
 #pragma once
 // What the trainer and driver windows draw alike: twelve parallel column lists, each under
 // the button that orders it, a page button and a hire button. Each window fills it from its
-// own table of texts and brings its own way out.
+// own table of texts and list; each brings its own picture and the menu of its way out.
 #include "stable/staff.hpp"
 #include "ui/navigator.hpp"
 
@@ -72,6 +72,29 @@ protected:
     GameContext& ctx_;
 
 private:
+};
+
+// One of the two windows on its own copy of the game: R is TrainerRecord or DriverRecord.
+template <class R>
+class StaffListWindow : public StaffWindow {
+public:
+    StaffListWindow(GameContext& ctx, QWidget* parent) : StaffWindow(ctx, StaffList<R>::texts(), parent) {}
+
+    // Reads the game and shows the first page in the window's opening order.
+    void load();
+    const StaffList<R>& list() const { return list_; }
+
+protected:
+    // The way out: the window's copy written back, then the stable window again.
+    void leave();
+
+    void sortby(StaffColumn column) override { list_.sortby(column); }
+    void nextpage() override { list_.nextpage(); }
+    void hire(int row) override { list_.hire(row, ctx_.dialogs); }
+    std::array<std::vector<std::string>, staffcolumns> page() const override { return list_.page(); }
+
+private:
+    StaffList<R> list_;
 };
 
 // The small picture of each window, painted by the game.
