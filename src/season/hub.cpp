@@ -43,9 +43,12 @@ bool readrecordsasfar(const std::filesystem::path& file, int& count, int capacit
 void readstateasfar(Hub& hub) {
     // Anything standing in the state file's place is a game that cannot be read, not a
     // folder without a game.
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(hub.folder / files::state, ec)) && !fileexists(hub.folder / files::state))
-        return;
+    bool present = true;
+    try {
+        present = fileexists(hub.folder / files::state);
+    } catch (const FileError&) {
+    }
+    if (!present) return;
     hub.gamepresent = true;
     try {
         readstatefile(hub.folder, hub.world.state);
